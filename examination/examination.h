@@ -1,0 +1,38 @@
+#pragma once
+
+#include "examstate.h"
+#include "formset.h"
+#include "randomsource.h"
+#include "runningtotals.h"
+#include "ticketcontent.h"
+
+#include <memory>
+
+namespace examination {
+
+// The examination: the backdrop Form57 opens the menu Form0, which draws three tickets of Form1 to Form53;
+// five points for each accepted answer.
+class Examination {
+  public:
+    explicit Examination(std::unique_ptr<RandomSource> random = std::make_unique<EngineRandomSource>());
+
+    void start();
+    ticket::FormSet &forms() { return m_forms; }
+    const ticket::RunningTotals &totals() const { return m_totals; }
+    const ExamState &state() const { return m_state; }
+    const QList<ticket::Ticket> &tickets() const { return m_tickets; }
+
+  private:
+    void addTicket(const ticket::WindowDefinition &reference, ticket::Ticket content);
+
+    std::unique_ptr<RandomSource> m_random;
+    ticket::FormSet m_forms;
+    ticket::RunningTotals m_totals;
+    ExamState m_state;
+    QList<ticket::Ticket> m_tickets;
+};
+
+QStringList contentFiles();
+QString windowsFile();
+
+} // namespace examination

@@ -1,0 +1,99 @@
+#include "exammenu.h"
+
+#include "centreonscreen.h"
+#include "numbertext.h"
+#include "programcontrol.h"
+#include "questionrange.h"
+#include "roundgrade.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace examination {
+
+using namespace ticket;
+
+ExamMenu::ExamMenu(const WindowDefinition &definition, FormSet &forms, RunningTotals &totals,
+                   ExamState &state, RandomSource &random)
+    : FormWindow(definition), m_forms(forms), m_totals(totals), m_state(state), m_random(random) {
+    for (int question = 0; question < 3; ++question)
+        connect(button(question + 1), &QPushButton::clicked, this,
+                [this, question] { drawTicket(question); });
+    connect(button(4), &QPushButton::clicked, this, &ExamMenu::exitExam);
+}
+
+QPushButton *ExamMenu::button(int index) const {
+    return control<QPushButton>(QStringLiteral("Command%1").arg(index));
+}
+
+void ExamMenu::formLoad() {
+    centreOnScreen(*this);
+    showWindow();
+    if (m_state.drawnTicket.value_or(0) == 0) {
+        m_state.questionsDrawn = 0;
+        m_state.roundedGrade = 0;
+        button(4)->setEnabled(true);
+    }
+    showProgress();
+}
+
+void ExamMenu::formActivate() {
+    const int questions = m_state.questionsDrawn.value_or(0);
+    const int points = m_totals.totalPoints.value_or(0);
+    const float drawn = m_state.drawnTicket.value_or(0);
+    if (questions == 1 && points == 0)
+        setButtons(false, false, false, false);
+    if (drawn < 18 && questions == 1 && points > 0)
+        setButtons(false, true, false, false);
+    if (drawn >= 18 && drawn <= 32 && questions == 2) {
+        setButtons(false, false, true, false);
+        gradeEarlyExit(10);
+    }
+    if (drawn > 32 && questions == 3) {
+        setButtons(false, false, false, false);
+        gradeEarlyExit(15);
+    }
+    showProgress();
+}
+
+// After an early exit the unanswered questions count as five answers of 0 each.
+void ExamMenu::gradeEarlyExit(int answers) {
+    if (m_state.earlyExitFlag.value_or(0) != 1)
+        return;
+    m_totals.averagePoints = double(m_totals.totalPoints.value_or(0)) / answers;
+    m_state.roundedGrade = roundGrade(*m_totals.averagePoints);
+}
+
+void ExamMenu::drawTicket(int question) {
+    button(question + 1)->setEnabled(false);
+    if (question < 2)
+        button(question + 2)->setEnabled(true);
+    m_random.reseed(secondsSinceMidnight());
+    hide();
+    const int number = drawnTicketNumber(m_random.next(), QuestionRanges[question]);
+    m_state.drawnTicket = float(number);
+    m_forms.show(QStringLiteral("Form%1").arg(number));
+    m_state.questionsDrawn = m_state.questionsDrawn.value_or(0) + 1;
+}
+
+void ExamMenu::exitExam() {
+    endProgram();
+}
+
+void ExamMenu::setButtons(bool first, bool second, bool third, bool exit) {
+    const bool states[] = {first, second, third, exit};
+    for (int i = 0; i < 4; ++i)
+        button(i + 1)->setEnabled(states[i]);
+}
+
+void ExamMenu::showProgress() {
+    const auto show = [this](const char *name, const QString &text) {
+        auto *label = control<QLabel>(QLatin1String(name));
+        label->setText(text);
+        label->adjustSize();
+    };
+    show("Label17(0)", wholeNumberText(m_state.questionsDrawn));
+    show("Label20", numberText(m_state.roundedGrade));
+}
+
+} // namespace examination

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds and starts one program of the suite: ./run.sh [kalmerot|trivask] (the control test when none).
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/packages.sh
+
+programs=(kalmerot trivask)
+program="${1:-kalmerot}"
+if [[ ! " ${programs[*]} " =~ " ${program} " ]]; then
+    echo "Unknown program '${program}'. Programs: ${programs[*]}" >&2
+    exit 2
+fi
+
+suite_install_packages
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build/release --target "$program"
+exec "build/release/bin/$program"

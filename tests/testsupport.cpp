@@ -1,0 +1,71 @@
+#include "testsupport.h"
+
+#include "programcontrol.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTest>
+
+void setUpSuiteForTests() {
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    ticket::setUpApplication(*qApp);
+}
+
+EndRecorder::EndRecorder() {
+    ticket::setEndProgramHandler([this] { ++m_count; });
+}
+
+EndRecorder::~EndRecorder() {
+    ticket::setEndProgramHandler({});
+}
+
+QLabel *label(ticket::FormWindow *window, const QString &name) {
+    return window->control<QLabel>(name);
+}
+
+QPushButton *button(ticket::FormWindow *window, const QString &name) {
+    return window->control<QPushButton>(name);
+}
+
+QComboBox *answerList(ticket::FormWindow *window) {
+    return window->control<QComboBox>(QStringLiteral("Combo1"));
+}
+
+QString labelText(ticket::FormWindow *window, const QString &name) {
+    QLabel *found = label(window, name);
+    return found ? found->text() : QStringLiteral("<no %1>").arg(name);
+}
+
+QStringList entries(ticket::FormWindow *window) {
+    QStringList texts;
+    QComboBox *list = answerList(window);
+    for (int i = 0; i < list->count(); ++i)
+        texts.append(list->itemText(i));
+    return texts;
+}
+
+void click(ticket::FormWindow *window, const QString &buttonName) {
+    QTest::mouseClick(button(window, buttonName), Qt::LeftButton);
+}
+
+void chooseAndAnswer(ticket::FormWindow *window, const QString &text) {
+    QComboBox *list = answerList(window);
+    const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY2(index >= 0, qPrintable(text));
+    list->setCurrentIndex(index);
+    click(window, QStringLiteral("Command1"));
+}
+
+void typeAndAnswer(ticket::FormWindow *window, const QString &text) {
+    QLineEdit *field = answerList(window)->lineEdit();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+    click(window, QStringLiteral("Command1"));
+}
+
+void settle() {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}

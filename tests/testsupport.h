@@ -1,0 +1,38 @@
+#pragma once
+
+#include "formset.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+
+#include <functional>
+
+// Russian number format and the program's fonts and style, as a student's desktop has them.
+void setUpSuiteForTests();
+
+// Counts the program's endings instead of ending the test run.
+class EndRecorder {
+  public:
+    EndRecorder();
+    ~EndRecorder();
+    int count() const { return m_count; }
+
+  private:
+    int m_count = 0;
+};
+
+QLabel *label(ticket::FormWindow *window, const QString &name);
+QPushButton *button(ticket::FormWindow *window, const QString &name);
+QComboBox *answerList(ticket::FormWindow *window);
+QString labelText(ticket::FormWindow *window, const QString &name);
+QStringList entries(ticket::FormWindow *window);
+
+// Chooses the entry with this text and presses the answer button, as a student would.
+void chooseAndAnswer(ticket::FormWindow *window, const QString &text);
+// Types a text into the list's field and presses the answer button.
+void typeAndAnswer(ticket::FormWindow *window, const QString &text);
+void click(ticket::FormWindow *window, const QString &buttonName);
+// Lets queued window-system events (activations) run.
+void settle();

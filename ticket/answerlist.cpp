@@ -1,0 +1,34 @@
+#include "answerlist.h"
+
+#include <QLineEdit>
+
+namespace ticket {
+
+AnswerList::AnswerList(const QString &designText, QWidget *parent) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setDuplicatesEnabled(true);
+    setMaxVisibleItems(15);
+    setEditText(designText);
+}
+
+void AnswerList::removeAnswered() {
+    const QString field = currentText();
+    int index = currentIndex();
+    if (index < 0 || itemText(index) != field)
+        index = findText(field, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        removeItem(index);
+    selectFirst();
+}
+
+void AnswerList::selectFirst() {
+    if (count() == 0)
+        return;
+    setCurrentIndex(0);
+    // Selecting the entry that is already selected leaves a typed text in the field.
+    setEditText(itemText(0));
+}
+
+} // namespace ticket

@@ -1,0 +1,129 @@
+#include "formbuilder.h"
+
+#include "answerlist.h"
+#include "centreonscreen.h"
+#include "outlinedraglabel.h"
+#include "picturebox.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <map>
+
+namespace ticket {
+
+namespace {
+
+QRect pixelRect(const TwipRect &rect) {
+    return {twipsToPixels(rect.left), twipsToPixels(rect.top), twipsToPixels(rect.width),
+            twipsToPixels(rect.height)};
+}
+
+// Every attribute is set explicitly, so that a frame's caption font does not pass on to its controls.
+QFont fontOf(const ControlDefinition &control) {
+    const QFont standard = QApplication::font();
+    const FontDefinition definition =
+        control.font.value_or(FontDefinition{standard.family(), standard.pointSizeF()});
+    QFont font;
+    font.setFamily(definition.family);
+    font.setPointSizeF(definition.points);
+    font.setBold(definition.bold);
+    font.setItalic(definition.italic);
+    font.setUnderline(definition.underline);
+    return font;
+}
+
+QLabel *makeLabel(const ControlDefinition &control, QWidget *parent) {
+    QLabel *label = control.dragOutline ? new OutlineDragLabel(parent) : new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(control.text);
+    label->setWordWrap(!control.autoSize);
+    label->setAlignment((control.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    if (control.border) {
+        label->setFrameShape(QFrame::Box);
+        label->setLineWidth(1);
+    }
+    return label;
+}
+
+QWidget *makeControl(const ControlDefinition &control, QWidget *parent) {
+    switch (control.kind) {
+    case ControlKind::Frame:
+        return new QGroupBox(control.text, parent);
+    case ControlKind::Label:
+        return makeLabel(control, parent);
+    case ControlKind::Button: {
+        auto *button = new QPushButton(control.text, parent);
+        // A focused button is pressed by Enter as well as by the space bar.
+        button->setAutoDefault(true);
+        return button;
+    }
+    case ControlKind::Combo:
+        return new AnswerList(control.text, parent);
+    case ControlKind::Picture:
+        return new PictureBox(control.picture, parent);
+    }
+    return nullptr;
+}
+
+void configureWindow(QWidget &window, const WindowDefinition &definition) {
+    window.setObjectName(definition.name);
+    window.setWindowTitle(definition.caption);
+    window.resize(twipsToPixels(definition.clientWidth), twipsToPixels(definition.clientHeight));
+    Qt::WindowFlags flags = definition.inTaskBar ? Qt::Window : Qt::Tool;
+    switch (definition.border) {
+    case BorderKind::None:
+        flags |= Qt::FramelessWindowHint;
+        break;
+    case BorderKind::Fixed:
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        break;
+    case BorderKind::Sizable:
+        break;
+    }
+    window.setWindowFlags(flags);
+    if (!definition.background.isEmpty()) {
+        auto *background = new PictureBox(definition.background, &window);
+        background->move(0, 0);
+    }
+}
+
+} // namespace
+
+QList<QWidget *> buildForm(QWidget &window, const WindowDefinition &definition) {
+    configureWindow(window, definition);
+    std::map<QString, QWidget *> built;
+    std::vector<std::pair<int, QWidget *>> tabOrder;
+    for (const ControlDefinition &control : definition.controls) {
+        const auto parent = built.find(control.parent);
+        QWidget *container = parent == built.end() ? &window : parent->second;
+        QWidget *widget = makeControl(control, container);
+        widget->setObjectName(control.name);
+        widget->setFont(fontOf(control));
+        widget->setGeometry(pixelRect(control.geometry));
+        if (control.autoSize)
+            widget->adjustSize();
+        widget->setEnabled(control.enabled);
+        widget->setVisible(control.visible);
+        if (control.tabIndex)
+            tabOrder.emplace_back(*control.tabIndex, widget);
+        else
+            widget->setFocusPolicy(Qt::NoFocus);
+        built[control.name] = widget;
+    }
+    std::stable_sort(tabOrder.begin(), tabOrder.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<QWidget *> focusOrder;
+    for (const auto &[index, widget] : tabOrder) {
+        if (!focusOrder.isEmpty())
+            QWidget::setTabOrder(focusOrder.last(), widget);
+        focusOrder.append(widget);
+    }
+    return focusOrder;
+}
+
+} // namespace ticket

@@ -1,0 +1,28 @@
+#include "formset.h"
+
+#include <stdexcept>
+
+namespace ticket {
+
+void FormSet::add(const QString &name, Factory factory) {
+    m_factories[name] = std::move(factory);
+}
+
+FormWindow *FormSet::show(const QString &name) {
+    FormWindow *window = find(name);
+    if (!window) {
+        const auto factory = m_factories.find(name);
+        if (factory == m_factories.end())
+            throw std::logic_error("no window " + name.toStdString());
+        window = (m_windows[name] = factory->second()).get();
+    }
+    window->showForm();
+    return window;
+}
+
+FormWindow *FormSet::find(const QString &name) const {
+    const auto window = m_windows.find(name);
+    return window == m_windows.end() ? nullptr : window->second.get();
+}
+
+} // namespace ticket

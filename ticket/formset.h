@@ -1,0 +1,28 @@
+#pragma once
+
+#include "formwindow.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace ticket {
+
+// A program's windows by name. Each is made by its factory the first time it is shown and lives until the
+// program ends.
+class FormSet {
+  public:
+    using Factory = std::function<std::unique_ptr<FormWindow>()>;
+
+    void add(const QString &name, Factory factory);
+    FormWindow *show(const QString &name);
+    // The window if it has been created, else null.
+    FormWindow *find(const QString &name) const;
+    bool contains(const QString &name) const { return m_factories.count(name) > 0; }
+
+  private:
+    std::map<QString, Factory> m_factories;
+    std::map<QString, std::unique_ptr<FormWindow>> m_windows;
+};
+
+} // namespace ticket

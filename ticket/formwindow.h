@@ -1,0 +1,47 @@
+#pragma once
+
+#include "windowdefinition.h"
+
+#include <QWidget>
+
+namespace ticket {
+
+// A top-level window built from its definition. It is created on its first showing, which runs its load
+// handler before it becomes visible; moving on hides it and nothing destroys it while the program runs.
+class FormWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit FormWindow(const WindowDefinition &definition);
+
+    // Shows the window, running formLoad() inside the first showing.
+    void showForm();
+    bool isLoaded() const { return m_loaded; }
+    const WindowDefinition &definition() const { return m_definition; }
+
+    template <typename T> T *control(const QString &name) const {
+        return findChild<T *>(name, Qt::FindChildrenRecursively);
+    }
+    // The first enabled, visible control of the tab order; it takes the focus when the window opens.
+    QWidget *firstFocus() const;
+
+  signals:
+    void activated();
+
+  protected:
+    virtual void formLoad() {}
+    // Runs after the handler that activated the window has returned.
+    virtual void formActivate() {}
+    // Shows the window itself, for loads that show their own window.
+    void showWindow();
+
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+  private:
+    WindowDefinition m_definition;
+    QList<QWidget *> m_tabOrder;
+    bool m_loaded = false;
+    bool m_placed = false;
+};
+
+} // namespace ticket

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLabel>
+
+class QRubberBand;
+
+namespace ticket {
+
+// A label the student can drag: an outline follows the mouse and vanishes at the drop, which nothing takes.
+class OutlineDragLabel : public QLabel {
+    Q_OBJECT
+  public:
+    explicit OutlineDragLabel(QWidget *parent);
+    bool isDragging() const;
+
+  protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+  private:
+    QRubberBand *m_outline = nullptr;
+    QPoint m_grip;
+};
+
+} // namespace ticket

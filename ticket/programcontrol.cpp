@@ -1,0 +1,40 @@
+#include "programcontrol.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyleFactory>
+
+namespace ticket {
+
+namespace {
+
+std::function<void()> &endHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
+
+} // namespace
+
+void setUpApplication(QApplication &application) {
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    if (QStyle *style = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(style);
+    application.setQuitOnLastWindowClosed(false);
+}
+
+void endProgram() {
+    if (endHandler())
+        endHandler()();
+    else
+        QCoreApplication::exit(0);
+}
+
+void setEndProgramHandler(std::function<void()> handler) {
+    endHandler() = std::move(handler);
+}
+
+} // namespace ticket

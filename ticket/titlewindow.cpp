@@ -1,0 +1,30 @@
+#include "titlewindow.h"
+
+#include "centreonscreen.h"
+
+#include <QPushButton>
+
+namespace ticket {
+
+TitleWindow::TitleWindow(const WindowDefinition &definition, Kind kind, std::function<void()> openNext)
+    : FormWindow(definition), m_kind(kind), m_openNext(std::move(openNext)) {
+    if (auto *start = control<QPushButton>("Command1"))
+        connect(start, &QPushButton::clicked, this, &TitleWindow::startTest);
+}
+
+void TitleWindow::formLoad() {
+    if (m_kind == Kind::Instructions) {
+        control<QPushButton>("Command1")->setEnabled(true);
+        return;
+    }
+    centreOnScreen(*this);
+    showWindow();
+    m_openNext();
+}
+
+void TitleWindow::startTest() {
+    hide();
+    m_openNext();
+}
+
+} // namespace ticket

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "formwindow.h"
+
+#include <functional>
+
+namespace ticket {
+
+// A program's title window. The instructions kind waits for its start button; the backdrop kind fills the
+// screen, shows itself and then the program's next window as it loads, and stays behind the others.
+class TitleWindow : public FormWindow {
+    Q_OBJECT
+  public:
+    enum class Kind { Instructions, Backdrop };
+
+    TitleWindow(const WindowDefinition &definition, Kind kind, std::function<void()> openNext);
+
+    void startTest();
+
+  protected:
+    void formLoad() override;
+
+  private:
+    Kind m_kind;
+    std::function<void()> m_openNext;
+};
+
+} // namespace ticket
