@@ -61,8 +61,16 @@ void typeAndAnswer(ticket::FormWindow *window, const QString &text) {
     QLineEdit *field = answerList(window)->lineEdit();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
+    typeText(field, text);
     click(window, QStringLiteral("Command1"));
+}
+
+void typeText(QWidget *widget, const QString &text) {
+    // QTest::keyClicks maps characters to keys and knows only ASCII.
+    for (const QChar character : text) {
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
 }
 
 void settle() {

@@ -31,6 +31,8 @@ QStringList entries(ticket::FormWindow *window);
 
 // Chooses the entry with this text and presses the answer button, as a student would.
 void chooseAndAnswer(ticket::FormWindow *window, const QString &text);
+// Types a text key by key, Cyrillic letters included.
+void typeText(QWidget *widget, const QString &text);
 // Types a text into the list's field and presses the answer button.
 void typeAndAnswer(ticket::FormWindow *window, const QString &text);
 void click(ticket::FormWindow *window, const QString &buttonName);

@@ -60,8 +60,7 @@ class TestTicketWindow : public QObject {
         for (const char *own : {"Label8", "Label9", "Label11"})
             QCOMPARE(labelText(window, own), QStringLiteral("0"));
         QCOMPARE(answerList(window)->currentText(), QStringLiteral("Смазка"));
-        QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
-                 QStringLiteral("Combo1"));
+        QCOMPARE(window->focusWidget()->objectName(), QStringLiteral("Combo1"));
     }
 
     void buttonsThroughFiveAnswers() {
@@ -115,7 +114,7 @@ class TestTicketWindow : public QObject {
         FormWindow *window = test.forms().show("Form2");
         QLineEdit *field = answerList(window)->lineEdit();
         field->selectAll();
-        QTest::keyClicks(field, "Шай");
+        typeText(field, "Шай");
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(answerList(window)->count(), 15);
         QCOMPARE(answerList(window)->currentText(), QStringLiteral("Шай"));

@@ -4,11 +4,12 @@
 #include "centreonscreen.h"
 #include "outlinedraglabel.h"
 #include "picturebox.h"
+#include "programcontrol.h"
+#include "wrappingbutton.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 
 #include <algorithm>
 #include <map>
@@ -33,6 +34,8 @@ QFont fontOf(const ControlDefinition &control) {
     font.setBold(definition.bold);
     font.setItalic(definition.italic);
     font.setUnderline(definition.underline);
+    if (definition.family == SystemFontFamily)
+        font.setStretch(SystemFontStretch);
     return font;
 }
 
@@ -52,12 +55,16 @@ QLabel *makeLabel(const ControlDefinition &control, QWidget *parent) {
 
 QWidget *makeControl(const ControlDefinition &control, QWidget *parent) {
     switch (control.kind) {
-    case ControlKind::Frame:
-        return new QGroupBox(control.text, parent);
+    case ControlKind::Frame: {
+        // Frames are opaque: what lies behind one within its container is hidden.
+        auto *frame = new QGroupBox(control.text, parent);
+        frame->setAutoFillBackground(true);
+        return frame;
+    }
     case ControlKind::Label:
         return makeLabel(control, parent);
     case ControlKind::Button: {
-        auto *button = new QPushButton(control.text, parent);
+        auto *button = new WrappingButton(control.text, parent);
         // A focused button is pressed by Enter as well as by the space bar.
         button->setAutoDefault(true);
         return button;

@@ -40,9 +40,11 @@ void FormWindow::showForm() {
 }
 
 void FormWindow::showWindow() {
-    if (m_definition.maximized)
+    if (m_definition.maximized) {
+        // Without a window manager nothing would maximize it.
+        setGeometry(screen()->availableGeometry());
         showMaximized();
-    else
+    } else
         show();
     // Not every window manager activates a window that a program shows.
     activateWindow();

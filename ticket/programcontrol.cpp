@@ -20,7 +20,9 @@ void setUpApplication(QApplication &application) {
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    QFont standard(QString::fromLatin1(SystemFontFamily), 8);
+    standard.setStretch(SystemFontStretch);
+    QApplication::setFont(standard);
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Windows")))
         QApplication::setStyle(style);
     application.setQuitOnLastWindowClosed(false);
