@@ -19,7 +19,8 @@ namespace {
 
 constexpr int Runs = 15;
 
-long peakMemoryKiB() {
+long peakMemoryKiB()
+{
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
@@ -30,14 +31,16 @@ long peakMemoryKiB() {
     return -1;
 }
 
-void waitUntilShown(QWidget &window) {
+void waitUntilShown(QWidget &window)
+{
     while (!window.isVisible())
         QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 }
 
 // Child: start-up to the first window shown; prints peak memory.
-int startUp(bool bare) {
+int startUp(bool bare)
+{
     if (bare) {
         QWidget window;
         window.resize(613, 325);
@@ -55,7 +58,8 @@ int startUp(bool bare) {
 }
 
 // Child: the whole chain, five answers a ticket; prints peak memory, median and slowest answer in µs.
-int wholeRun() {
+int wholeRun()
+{
     ticket::setUpApplication(*qApp);
     controltest::ControlTest test;
     test.start();
@@ -90,7 +94,8 @@ struct ChildResult {
     QList<QByteArray> fields;
 };
 
-ChildResult runChild(const QString &mode) {
+ChildResult runChild(const QString &mode)
+{
     QProcess child;
     QElapsedTimer timer;
     timer.start();
@@ -99,7 +104,8 @@ ChildResult runChild(const QString &mode) {
     return {timer.nsecsElapsed() / 1e6, child.readAllStandardOutput().simplified().split(' ')};
 }
 
-double medianStartUp(const QString &mode, long *memory) {
+double medianStartUp(const QString &mode, long *memory)
+{
     QList<double> times;
     for (int i = 0; i < Runs; ++i) {
         const ChildResult result = runChild(mode);
@@ -112,7 +118,8 @@ double medianStartUp(const QString &mode, long *memory) {
 
 } // namespace
 
-int main(int argc, char *argv[]) {
+int main(int argc, char *argv[])
+{
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const QStringList arguments = application.arguments();

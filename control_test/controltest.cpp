@@ -8,17 +8,20 @@ namespace controltest {
 
 using namespace ticket;
 
-QString windowsFile() {
+QString windowsFile()
+{
     return QStringLiteral(":/control_test/windows.json");
 }
 
-QStringList contentFiles() {
+QStringList contentFiles()
+{
     return {QStringLiteral(":/control_test/tickets-01-17.json"),
             QStringLiteral(":/control_test/tickets-18-32.json"),
             QStringLiteral(":/control_test/tickets-33-53.json")};
 }
 
-ControlTest::ControlTest() {
+ControlTest::ControlTest()
+{
     // The 16-bit sum of points starts at 0; the count and the average start unset.
     m_totals.totalPoints = 0;
     const QJsonObject windows = readJsonFile(windowsFile());
@@ -33,7 +36,8 @@ ControlTest::ControlTest() {
         addTicket(reference, content);
 }
 
-void ControlTest::addTicket(const WindowDefinition &reference, const Ticket &content) {
+void ControlTest::addTicket(const WindowDefinition &reference, const Ticket &content)
+{
     m_forms.add(content.windowName(), [this, reference, content] {
         TicketRules rules;
         rules.acceptedAnswerPoints = 1;
@@ -50,7 +54,8 @@ void ControlTest::addTicket(const WindowDefinition &reference, const Ticket &con
     });
 }
 
-void ControlTest::start() {
+void ControlTest::start()
+{
     m_forms.show(QStringLiteral("Form54"));
 }
 

@@ -11,16 +11,19 @@ using namespace ticket;
 
 namespace {
 
+const QString BackdropName = QStringLiteral("Form57");
 const QString MenuName = QStringLiteral("Form0");
 constexpr int LastTicketOfFirstQuestion = 17;
 
 } // namespace
 
-QString windowsFile() {
+QString windowsFile()
+{
     return QStringLiteral(":/examination/windows.json");
 }
 
-QStringList contentFiles() {
+QStringList contentFiles()
+{
     return {QStringLiteral(":/examination/tickets-01-15.json"),
             QStringLiteral(":/examination/tickets-16-17.json"),
             QStringLiteral(":/examination/tickets-18-23.json"),
@@ -28,7 +31,8 @@ QStringList contentFiles() {
             QStringLiteral(":/examination/tickets-39-53.json")};
 }
 
-Examination::Examination(std::unique_ptr<RandomSource> random) : m_random(std::move(random)) {
+Examination::Examination(std::unique_ptr<RandomSource> random) : m_random(std::move(random))
+{
     const QJsonObject windows = readJsonFile(windowsFile());
     const WindowDefinition backdrop = windowFromJson(windows["backdrop"].toObject());
     m_forms.add(backdrop.name, [this, backdrop] {
@@ -37,7 +41,9 @@ Examination::Examination(std::unique_ptr<RandomSource> random) : m_random(std::m
     });
     const WindowDefinition menu = windowFromJson(windows["menu"].toObject());
     m_forms.add(menu.name, [this, menu] {
-        return std::make_unique<ExamMenu>(menu, m_forms, m_totals, m_state, *m_random);
+        auto window = std::make_unique<ExamMenu>(menu, m_forms, m_totals, m_state, *m_random);
+        window->setOwner(m_forms.find(BackdropName));
+        return window;
     });
     m_tickets = ticketsFromFiles(contentFiles());
     for (const Ticket &content : std::as_const(m_tickets)) {
@@ -46,7 +52,8 @@ Examination::Examination(std::unique_ptr<RandomSource> random) : m_random(std::m
     }
 }
 
-void Examination::addTicket(const WindowDefinition &reference, Ticket content) {
+void Examination::addTicket(const WindowDefinition &reference, Ticket content)
+{
     // Every ticket of the first question starts the running totals afresh.
     content.resetsTotals = content.number <= LastTicketOfFirstQuestion;
     m_forms.add(content.windowName(), [this, reference, content] {
@@ -60,13 +67,16 @@ void Examination::addTicket(const WindowDefinition &reference, Ticket content) {
             m_forms.show(MenuName);
         };
         rules.answered = [this] { m_state.roundedGrade = roundGrade(m_totals.averagePoints.value_or(0)); };
-        return std::make_unique<TicketWindow>(ticketWindowDefinition(reference, content), content, m_totals,
-                                              std::move(rules));
+        auto window = std::make_unique<TicketWindow>(ticketWindowDefinition(reference, content), content,
+                                                     m_totals, std::move(rules));
+        window->setOwner(m_forms.find(BackdropName));
+        return window;
     });
 }
 
-void Examination::start() {
-    m_forms.show(QStringLiteral("Form57"));
+void Examination::start()
+{
+    m_forms.show(BackdropName);
 }
 
 } // namespace examination

@@ -15,18 +15,21 @@ using namespace ticket;
 
 ExamMenu::ExamMenu(const WindowDefinition &definition, FormSet &forms, RunningTotals &totals,
                    ExamState &state, RandomSource &random)
-    : FormWindow(definition), m_forms(forms), m_totals(totals), m_state(state), m_random(random) {
+    : FormWindow(definition), m_forms(forms), m_totals(totals), m_state(state), m_random(random)
+{
     for (int question = 0; question < 3; ++question)
         connect(button(question + 1), &QPushButton::clicked, this,
                 [this, question] { drawTicket(question); });
     connect(button(4), &QPushButton::clicked, this, &ExamMenu::exitExam);
 }
 
-QPushButton *ExamMenu::button(int index) const {
+QPushButton *ExamMenu::button(int index) const
+{
     return control<QPushButton>(QStringLiteral("Command%1").arg(index));
 }
 
-void ExamMenu::formLoad() {
+void ExamMenu::formLoad()
+{
     centreOnScreen(*this);
     showWindow();
     if (m_state.drawnTicket.value_or(0) == 0) {
@@ -37,7 +40,8 @@ void ExamMenu::formLoad() {
     showProgress();
 }
 
-void ExamMenu::formActivate() {
+void ExamMenu::formActivate()
+{
     const int questions = m_state.questionsDrawn.value_or(0);
     const int points = m_totals.totalPoints.value_or(0);
     const float drawn = m_state.drawnTicket.value_or(0);
@@ -57,14 +61,16 @@ void ExamMenu::formActivate() {
 }
 
 // After an early exit the unanswered questions count as five answers of 0 each.
-void ExamMenu::gradeEarlyExit(int answers) {
+void ExamMenu::gradeEarlyExit(int answers)
+{
     if (m_state.earlyExitFlag.value_or(0) != 1)
         return;
     m_totals.averagePoints = double(m_totals.totalPoints.value_or(0)) / answers;
     m_state.roundedGrade = roundGrade(*m_totals.averagePoints);
 }
 
-void ExamMenu::drawTicket(int question) {
+void ExamMenu::drawTicket(int question)
+{
     button(question + 1)->setEnabled(false);
     if (question < 2)
         button(question + 2)->setEnabled(true);
@@ -76,17 +82,20 @@ void ExamMenu::drawTicket(int question) {
     m_state.questionsDrawn = m_state.questionsDrawn.value_or(0) + 1;
 }
 
-void ExamMenu::exitExam() {
+void ExamMenu::exitExam()
+{
     endProgram();
 }
 
-void ExamMenu::setButtons(bool first, bool second, bool third, bool exit) {
+void ExamMenu::setButtons(bool first, bool second, bool third, bool exit)
+{
     const bool states[] = {first, second, third, exit};
     for (int i = 0; i < 4; ++i)
         button(i + 1)->setEnabled(states[i]);
 }
 
-void ExamMenu::showProgress() {
+void ExamMenu::showProgress()
+{
     const auto show = [this](const char *name, const QString &text) {
         auto *label = control<QLabel>(QLatin1String(name));
         label->setText(text);

@@ -4,7 +4,8 @@
 
 namespace examination {
 
-int drawnTicketNumber(float r, const QuestionRange &range) {
+int drawnTicketNumber(float r, const QuestionRange &range)
+{
     const float drawn = std::floor(r * float(range.count)) + float(range.first);
     if (drawn <= float(range.first))
         return range.first;

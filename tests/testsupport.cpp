@@ -7,37 +7,59 @@
 #include <QLocale>
 #include <QTest>
 
-void setUpSuiteForTests() {
+namespace {
+
+QtMessageHandler testLogger = nullptr;
+
+// The offscreen platform cannot raise windows and says so on every showing.
+void dropRaiseNotices(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.contains(QLatin1String("does not support raise()")))
+        testLogger(type, context, message);
+}
+
+} // namespace
+
+void setUpSuiteForTests()
+{
+    testLogger = qInstallMessageHandler(dropRaiseNotices);
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     ticket::setUpApplication(*qApp);
 }
 
-EndRecorder::EndRecorder() {
+EndRecorder::EndRecorder()
+{
     ticket::setEndProgramHandler([this] { ++m_count; });
 }
 
-EndRecorder::~EndRecorder() {
+EndRecorder::~EndRecorder()
+{
     ticket::setEndProgramHandler({});
 }
 
-QLabel *label(ticket::FormWindow *window, const QString &name) {
+QLabel *label(ticket::FormWindow *window, const QString &name)
+{
     return window->control<QLabel>(name);
 }
 
-QPushButton *button(ticket::FormWindow *window, const QString &name) {
+QPushButton *button(ticket::FormWindow *window, const QString &name)
+{
     return window->control<QPushButton>(name);
 }
 
-QComboBox *answerList(ticket::FormWindow *window) {
+QComboBox *answerList(ticket::FormWindow *window)
+{
     return window->control<QComboBox>(QStringLiteral("Combo1"));
 }
 
-QString labelText(ticket::FormWindow *window, const QString &name) {
+QString labelText(ticket::FormWindow *window, const QString &name)
+{
     QLabel *found = label(window, name);
     return found ? found->text() : QStringLiteral("<no %1>").arg(name);
 }
 
-QStringList entries(ticket::FormWindow *window) {
+QStringList entries(ticket::FormWindow *window)
+{
     QStringList texts;
     QComboBox *list = answerList(window);
     for (int i = 0; i < list->count(); ++i)
@@ -45,11 +67,13 @@ QStringList entries(ticket::FormWindow *window) {
     return texts;
 }
 
-void click(ticket::FormWindow *window, const QString &buttonName) {
+void click(ticket::FormWindow *window, const QString &buttonName)
+{
     QTest::mouseClick(button(window, buttonName), Qt::LeftButton);
 }
 
-void chooseAndAnswer(ticket::FormWindow *window, const QString &text) {
+void chooseAndAnswer(ticket::FormWindow *window, const QString &text)
+{
     QComboBox *list = answerList(window);
     const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     QVERIFY2(index >= 0, qPrintable(text));
@@ -57,7 +81,8 @@ void chooseAndAnswer(ticket::FormWindow *window, const QString &text) {
     click(window, QStringLiteral("Command1"));
 }
 
-void typeAndAnswer(ticket::FormWindow *window, const QString &text) {
+void typeAndAnswer(ticket::FormWindow *window, const QString &text)
+{
     QLineEdit *field = answerList(window)->lineEdit();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
@@ -65,7 +90,8 @@ void typeAndAnswer(ticket::FormWindow *window, const QString &text) {
     click(window, QStringLiteral("Command1"));
 }
 
-void typeText(QWidget *widget, const QString &text) {
+void typeText(QWidget *widget, const QString &text)
+{
     // QTest::keyClicks maps characters to keys and knows only ASCII.
     for (const QChar character : text) {
         QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
@@ -73,7 +99,8 @@ void typeText(QWidget *widget, const QString &text) {
     }
 }
 
-void settle() {
+void settle()
+{
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
 }

@@ -20,7 +20,8 @@ const QStringList TicketControls = {"Frame1",  "Frame2",  "Frame3",  "Frame4",  
                                     "Label14", "Label15", "Combo1",  "Command1", "Command2", "Command3"};
 
 // Every picture a window definition names: the resource exists and its natural size is the box's size.
-void checkPicture(const QString &file, const ticket::TwipRect &box, const QString &where) {
+void checkPicture(const QString &file, const ticket::TwipRect &box, const QString &where)
+{
     QSvgRenderer renderer(ticket::picturePath(file));
     QVERIFY2(renderer.isValid(), qPrintable(where + ": " + file + " is missing"));
     QCOMPARE(renderer.defaultSize() * 15, QSize(box.width, box.height));
@@ -31,17 +32,20 @@ void checkPicture(const QString &file, const ticket::TwipRect &box, const QStrin
 class TestContent : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() {
+    void initTestCase()
+    {
         setUpSuiteForTests();
         m_control = std::make_unique<controltest::ControlTest>();
         m_exam = std::make_unique<examination::Examination>();
     }
-    void cleanupTestCase() {
+    void cleanupTestCase()
+    {
         m_control.reset();
         m_exam.reset();
     }
 
-    void everyTicket_data() {
+    void everyTicket_data()
+    {
         QTest::addColumn<QString>("program");
         QTest::addColumn<int>("index");
         for (int i = 0; i < m_control->tickets().size(); ++i)
@@ -49,7 +53,8 @@ class TestContent : public QObject {
         for (int i = 0; i < m_exam->tickets().size(); ++i)
             QTest::addRow("examination ticket %d", m_exam->tickets()[i].number) << "exam" << i;
     }
-    void everyTicket() {
+    void everyTicket()
+    {
         QFETCH(QString, program);
         QFETCH(int, index);
         const bool control = program == "control";
@@ -80,7 +85,8 @@ class TestContent : public QObject {
         window->hide();
     }
 
-    void controlTestChain() {
+    void controlTestChain()
+    {
         const QList<Ticket> &tickets = m_control->tickets();
         QCOMPARE(tickets.size(), 53);
         for (const Ticket &content : tickets) {
@@ -93,14 +99,16 @@ class TestContent : public QObject {
         }
     }
 
-    void examinationTickets() {
+    void examinationTickets()
+    {
         const QList<Ticket> &tickets = m_exam->tickets();
         QCOMPARE(tickets.size(), 53);
         for (const Ticket &content : tickets)
             QVERIFY2(!content.next, qPrintable(content.windowName()));
     }
 
-    void titleAndMenuPictures() {
+    void titleAndMenuPictures()
+    {
         for (const char *file : {":/control_test/windows.json", ":/examination/windows.json"}) {
             const QJsonObject windows = ticket::readJsonFile(file);
             for (const QString &key : windows.keys()) {

@@ -12,7 +12,8 @@ using ticket::TicketWindow;
 namespace {
 
 // Gives five answers on a ticket: accepted ones first, as many as asked, then wrong ones.
-void answerTicket(TicketWindow *window, int accepted) {
+void answerTicket(TicketWindow *window, int accepted)
+{
     const QStringList &right = window->ticket().acceptedAnswers;
     for (int i = 0; i < accepted; ++i)
         chooseAndAnswer(window, right[i]);
@@ -26,11 +27,13 @@ void answerTicket(TicketWindow *window, int accepted) {
     }
 }
 
-TicketWindow *ticketWindow(controltest::ControlTest &test, int number) {
+TicketWindow *ticketWindow(controltest::ControlTest &test, int number)
+{
     return qobject_cast<TicketWindow *>(test.forms().find(QStringLiteral("Form%1").arg(number)));
 }
 
-QStringList visibleWindows(controltest::ControlTest &test) {
+QStringList visibleWindows(controltest::ControlTest &test)
+{
     QStringList visible;
     for (int n = 1; n <= 54; ++n) {
         FormWindow *window = test.forms().find(QStringLiteral("Form%1").arg(n));
@@ -47,7 +50,8 @@ class TestControlTest : public QObject {
   private slots:
     void initTestCase() { setUpSuiteForTests(); }
 
-    void startsOnTheTitleWindow() {
+    void startsOnTheTitleWindow()
+    {
         controltest::ControlTest test;
         test.start();
         FormWindow *title = test.forms().find("Form54");
@@ -60,7 +64,8 @@ class TestControlTest : public QObject {
         QVERIFY(!test.totals().totalAnswers && !test.totals().averagePoints);
     }
 
-    void startButtonOpensTicketOneWithCountersAtZero() {
+    void startButtonOpensTicketOneWithCountersAtZero()
+    {
         controltest::ControlTest test;
         test.start();
         click(test.forms().find("Form54"), "Command1");
@@ -70,14 +75,16 @@ class TestControlTest : public QObject {
             QCOMPARE(labelText(first, counter), QStringLiteral("0"));
     }
 
-    void nextTicketShowsTheTotalsSoFar_data() {
+    void nextTicketShowsTheTotalsSoFar_data()
+    {
         QTest::addColumn<int>("accepted");
         QTest::addColumn<QString>("average");
         QTest::newRow("none") << 0 << "0";
         QTest::newRow("three") << 3 << "0,6";
         QTest::newRow("all five") << 5 << "1";
     }
-    void nextTicketShowsTheTotalsSoFar() {
+    void nextTicketShowsTheTotalsSoFar()
+    {
         QFETCH(int, accepted);
         QFETCH(QString, average);
         controltest::ControlTest test;
@@ -93,7 +100,8 @@ class TestControlTest : public QObject {
         QCOMPARE(labelText(second, "Label11"), QStringLiteral("0"));
     }
 
-    void wholeRun_data() {
+    void wholeRun_data()
+    {
         QTest::addColumn<int>("acceptedPerTicket");
         QTest::addColumn<QString>("points");
         QTest::addColumn<QString>("average");
@@ -104,7 +112,8 @@ class TestControlTest : public QObject {
         QTest::newRow("one of five") << 1 << "53"
                                      << "0,2";
     }
-    void wholeRun() {
+    void wholeRun()
+    {
         QFETCH(int, acceptedPerTicket);
         QFETCH(QString, points);
         QFETCH(QString, average);
@@ -137,7 +146,8 @@ class TestControlTest : public QObject {
         QCOMPARE(ends.count(), 1);
     }
 
-    void lastTicketsNextButtonWouldEndTheProgram() {
+    void lastTicketsNextButtonWouldEndTheProgram()
+    {
         EndRecorder ends;
         controltest::ControlTest test;
         auto *last = qobject_cast<TicketWindow *>(test.forms().show("Form53"));

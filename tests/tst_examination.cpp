@@ -30,7 +30,8 @@ constexpr int LeaveByExit = -1;
 const float LargestBelowOne = std::nextafter(1.0f, 0.0f);
 
 struct Exam {
-    explicit Exam(QList<float> draws = {}) {
+    explicit Exam(QList<float> draws = {})
+    {
         auto random = std::make_unique<FixedRandom>(std::move(draws));
         this->random = random.get();
         exam = std::make_unique<Examination>(std::move(random));
@@ -38,7 +39,8 @@ struct Exam {
         settle();
     }
     FormWindow *menu() const { return exam->forms().find("Form0"); }
-    TicketWindow *openTicket() const {
+    TicketWindow *openTicket() const
+    {
         for (int n = 1; n <= 53; ++n) {
             FormWindow *window = exam->forms().find(QStringLiteral("Form%1").arg(n));
             if (window && window->isVisible())
@@ -48,7 +50,8 @@ struct Exam {
     }
     // Presses the question button, gives the answers (accepted ones first) or leaves by the exit button,
     // and returns to the menu.
-    void takeQuestion(int question, int accepted) {
+    void takeQuestion(int question, int accepted)
+    {
         click(menu(), QStringLiteral("Command%1").arg(question));
         TicketWindow *ticket = openTicket();
         QVERIFY(ticket);
@@ -61,7 +64,8 @@ struct Exam {
         settle();
         QVERIFY(menu()->isVisible());
     }
-    static void answer(TicketWindow *ticket, int accepted) {
+    static void answer(TicketWindow *ticket, int accepted)
+    {
         const QStringList &right = ticket->ticket().acceptedAnswers;
         for (int i = 0; i < 5; ++i) {
             if (i < accepted) {
@@ -77,14 +81,16 @@ struct Exam {
         }
     }
     // The menu's buttons as a string: the number of each enabled button, "-" for a disabled one.
-    QString buttons() const {
+    QString buttons() const
+    {
         QString states;
         for (int i = 1; i <= 4; ++i)
             states +=
                 button(menu(), QStringLiteral("Command%1").arg(i))->isEnabled() ? QString::number(i) : "-";
         return states;
     }
-    QString progress() const {
+    QString progress() const
+    {
         return buttons() + " " + labelText(menu(), "Label17(0)") + " " + labelText(menu(), "Label20");
     }
 
@@ -99,18 +105,25 @@ class TestExamination : public QObject {
   private slots:
     void initTestCase() { setUpSuiteForTests(); }
 
-    void startsWithTheMenuInFrontOfTheBackdrop() {
+    void startsWithTheMenuInFrontOfTheBackdrop()
+    {
         Exam exam;
         FormWindow *backdrop = exam.exam->forms().find("Form57");
         QVERIFY(backdrop->isVisible());
         QVERIFY(backdrop->isMaximized());
         QVERIFY(exam.menu()->isVisible());
+        // A click on the backdrop cannot bury the menu or a ticket: they are kept in front of it.
+        QCOMPARE(exam.menu()->parentWidget(), backdrop);
+        QVERIFY(exam.menu()->isWindow());
+        QCOMPARE(exam.exam->forms().show("Form40")->parentWidget(), backdrop);
+        exam.exam->forms().find("Form40")->hide();
         QCOMPARE(exam.progress(), QStringLiteral("1--4 0 0"));
         QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
                  QStringLiteral("Command1"));
     }
 
-    void road_data() {
+    void road_data()
+    {
         QTest::addColumn<QList<int>>("answers");
         QTest::addColumn<QStringList>("states");
         QTest::newRow("first ticket all wrong ends it") << QList<int>{0} << QStringList{"---- 1 0"};
@@ -124,7 +137,8 @@ class TestExamination : public QObject {
             << QList<int>{5, 5, LeaveByExit} << QStringList{"-2-- 1 5", "--3- 2 5", "---- 3 3,33"};
         QTest::newRow("one right answer of five") << QList<int>{1} << QStringList{"-2-- 1 1"};
     }
-    void road() {
+    void road()
+    {
         QFETCH(QList<int>, answers);
         QFETCH(QStringList, states);
         EndRecorder ends;
@@ -137,7 +151,8 @@ class TestExamination : public QObject {
         QCOMPARE(ends.count(), 0);
     }
 
-    void reactivationChangesNothing() {
+    void reactivationChangesNothing()
+    {
         Exam exam;
         exam.takeQuestion(1, 3);
         exam.takeQuestion(2, LeaveByExit);
@@ -156,13 +171,15 @@ class TestExamination : public QObject {
         QCOMPARE(exam.exam->totals().averagePoints, average);
     }
 
-    void drawsReachTheRangeBounds_data() {
+    void drawsReachTheRangeBounds_data()
+    {
         QTest::addColumn<float>("r");
         QTest::addColumn<QList<int>>("tickets");
         QTest::newRow("0 draws the first ticket") << 0.0f << QList<int>{1, 18, 33};
         QTest::newRow("largest below 1 draws the last") << LargestBelowOne << QList<int>{17, 32, 53};
     }
-    void drawsReachTheRangeBounds() {
+    void drawsReachTheRangeBounds()
+    {
         QFETCH(float, r);
         QFETCH(QList<int>, tickets);
         Exam exam({r, r, r});
@@ -178,7 +195,8 @@ class TestExamination : public QObject {
         QCOMPARE(exam.exam->state().drawnTicket, float(tickets.last()));
     }
 
-    void onlyFirstRangeTicketsResetTheTotals_data() {
+    void onlyFirstRangeTicketsResetTheTotals_data()
+    {
         QTest::addColumn<int>("ticket");
         QTest::addColumn<QString>("points");
         for (int n : {2, 17})
@@ -186,7 +204,8 @@ class TestExamination : public QObject {
         for (int n : {18, 32, 33, 53})
             QTest::addRow("ticket %d keeps", n) << n << "15";
     }
-    void onlyFirstRangeTicketsResetTheTotals() {
+    void onlyFirstRangeTicketsResetTheTotals()
+    {
         QFETCH(int, ticket);
         QFETCH(QString, points);
         Exam exam;
@@ -197,7 +216,8 @@ class TestExamination : public QObject {
         QCOMPARE(labelText(window, "Label15"), points == "0" ? "0" : "3");
     }
 
-    void examTicketButtonsAndGrade() {
+    void examTicketButtonsAndGrade()
+    {
         Exam exam;
         click(exam.menu(), "Command1");
         TicketWindow *ticket = exam.openTicket();
@@ -221,7 +241,8 @@ class TestExamination : public QObject {
         QVERIFY(!exam.exam->state().earlyExitFlag);
     }
 
-    void firstFocus_data() {
+    void firstFocus_data()
+    {
         QTest::addColumn<int>("ticket");
         QTest::addColumn<QString>("focus");
         for (int n : {1, 5, 10, 17, 24, 53})
@@ -229,7 +250,8 @@ class TestExamination : public QObject {
         for (int n : {18, 19, 23})
             QTest::addRow("ticket %d", n) << n << "Command3";
     }
-    void firstFocus() {
+    void firstFocus()
+    {
         QFETCH(int, ticket);
         QFETCH(QString, focus);
         Exam exam;
@@ -237,7 +259,8 @@ class TestExamination : public QObject {
         QCOMPARE(window->firstFocus()->objectName(), focus);
     }
 
-    void progressLabelsDragOnlyAnOutline() {
+    void progressLabelsDragOnlyAnOutline()
+    {
         Exam exam;
         QLabel *grade = label(exam.menu(), "Label20");
         const QRect place = grade->geometry();
@@ -250,7 +273,8 @@ class TestExamination : public QObject {
         QCOMPARE(exam.progress(), QStringLiteral("1--4 0 0"));
     }
 
-    void waysOut_data() {
+    void waysOut_data()
+    {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("exitButton");
         QTest::newRow("menu exit button") << "Form0"
@@ -260,7 +284,8 @@ class TestExamination : public QObject {
         QTest::newRow("menu close") << "Form0"
                                     << "";
     }
-    void waysOut() {
+    void waysOut()
+    {
         QFETCH(QString, window);
         QFETCH(QString, exitButton);
         EndRecorder ends;

@@ -18,7 +18,8 @@ class TestNumbers : public QObject {
   private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
 
-    void averageText_data() {
+    void averageText_data()
+    {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
         QTest::newRow("3 of 5") << 3.0 / 5 << "0,6";
@@ -32,27 +33,31 @@ class TestNumbers : public QObject {
         QTest::newRow("grade 1.87 + 0.01") << 1.87 + 0.01 << "1,88";
         QTest::newRow("whole grade") << 5.0 << "5";
     }
-    void averageText() {
+    void averageText()
+    {
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(numberText(value), text);
     }
 
-    void unsetValuesShowEmpty() {
+    void unsetValuesShowEmpty()
+    {
         QCOMPARE(numberText(std::nullopt), QString());
         QCOMPARE(wholeNumberText(std::nullopt), QString());
         QCOMPARE(wholeNumberText(0), QStringLiteral("0"));
         QCOMPARE(wholeNumberText(265), QStringLiteral("265"));
     }
 
-    void separatorFollowsTheLocale() {
+    void separatorFollowsTheLocale()
+    {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         const QString text = numberText(3.0 / 5);
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         QCOMPARE(text, QStringLiteral("0.6"));
     }
 
-    void fixedText_data() {
+    void fixedText_data()
+    {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
         QTest::newRow("0") << 0.0 << " 0";
@@ -61,13 +66,15 @@ class TestNumbers : public QObject {
         QTest::newRow("5/7") << 5.0 / 7 << " .714285714285714";
         QTest::newRow("5/3") << 5.0 / 3 << " 1.66666666666667";
     }
-    void fixedText() {
+    void fixedText()
+    {
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(fixedNumberText(value), text);
     }
 
-    void roundGrade_data() {
+    void roundGrade_data()
+    {
         QTest::addColumn<double>("average");
         QTest::addColumn<double>("grade");
         QTest::newRow("0") << 0.0 << 0.0;
@@ -85,13 +92,15 @@ class TestNumbers : public QObject {
         QTest::newRow("1.5") << 1.5 << 1.5;
         QTest::newRow("5") << 5.0 << 5.0;
     }
-    void roundGrade() {
+    void roundGrade()
+    {
         QFETCH(double, average);
         QFETCH(double, grade);
         QCOMPARE(ticket::roundGrade(average), grade);
     }
 
-    void centredEdge_data() {
+    void centredEdge_data()
+    {
         QTest::addColumn<float>("screen");
         QTest::addColumn<float>("window");
         QTest::addColumn<int>("edge");
@@ -102,14 +111,16 @@ class TestNumbers : public QObject {
         QTest::newRow("101.5 rounds to even 102") << 201.5f << 100.0f << 51;
         QTest::newRow("-100.5 rounds to -100") << 100.0f << 200.5f << -50;
     }
-    void centredEdge() {
+    void centredEdge()
+    {
         QFETCH(float, screen);
         QFETCH(float, window);
         QFETCH(int, edge);
         QCOMPARE(ticket::centredEdge(screen, window), edge);
     }
 
-    void drawBounds_data() {
+    void drawBounds_data()
+    {
         QTest::addColumn<int>("question");
         QTest::addColumn<float>("r");
         QTest::addColumn<int>("ticket");
@@ -121,14 +132,16 @@ class TestNumbers : public QObject {
             QTest::addRow("question %d, largest r below 1", q + 1) << q << largest << lasts[q];
         }
     }
-    void drawBounds() {
+    void drawBounds()
+    {
         QFETCH(int, question);
         QFETCH(float, r);
         QFETCH(int, ticket);
         QCOMPARE(examination::drawnTicketNumber(r, examination::QuestionRanges[question]), ticket);
     }
 
-    void everyTicketCanBeDrawn() {
+    void everyTicketCanBeDrawn()
+    {
         for (const auto &range : examination::QuestionRanges) {
             std::set<int> drawn;
             for (int i = 0; i < range.count; ++i) {

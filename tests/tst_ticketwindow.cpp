@@ -14,7 +14,8 @@ class TestTicketWindow : public QObject {
   private slots:
     void initTestCase() { setUpSuiteForTests(); }
 
-    void scoring_data() {
+    void scoring_data()
+    {
         QTest::addColumn<int>("ticket");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("typed");
@@ -31,7 +32,8 @@ class TestTicketWindow : public QObject {
         QTest::newRow("typed text not in the list") << 2 << "Болт" << true << "0";
         QTest::newRow("empty field") << 2 << "" << true << "0";
     }
-    void scoring() {
+    void scoring()
+    {
         QFETCH(int, ticket);
         QFETCH(QString, answer);
         QFETCH(bool, typed);
@@ -50,7 +52,8 @@ class TestTicketWindow : public QObject {
         QCOMPARE(labelText(window, "Label15"), score);
     }
 
-    void totalsBeforeAnyAnswer() {
+    void totalsBeforeAnyAnswer()
+    {
         // Without ticket 1's reset the count and the average are still unset.
         controltest::ControlTest test;
         FormWindow *window = test.forms().show("Form2");
@@ -63,7 +66,8 @@ class TestTicketWindow : public QObject {
         QCOMPARE(window->focusWidget()->objectName(), QStringLiteral("Combo1"));
     }
 
-    void buttonsThroughFiveAnswers() {
+    void buttonsThroughFiveAnswers()
+    {
         controltest::ControlTest test;
         FormWindow *window = test.forms().show("Form2");
         const QStringList answers = {"Винт", "Смазка", "Шайба", "Не знаю", "Гайка"};
@@ -87,7 +91,8 @@ class TestTicketWindow : public QObject {
         QCOMPARE(labelText(window, "Label8"), QStringLiteral("5"));
     }
 
-    void listAfterTypedText_data() {
+    void listAfterTypedText_data()
+    {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("entries");
         QTest::addColumn<QString>("removed");
@@ -95,7 +100,8 @@ class TestTicketWindow : public QObject {
         QTest::newRow("text of no entry removes nothing") << "Болт" << 15 << "";
         QTest::newRow("text of the selected entry removes it") << "Смазка" << 14 << "Смазка";
     }
-    void listAfterTypedText() {
+    void listAfterTypedText()
+    {
         QFETCH(QString, typed);
         QFETCH(int, entries);
         QFETCH(QString, removed);
@@ -109,7 +115,8 @@ class TestTicketWindow : public QObject {
         QCOMPARE(answerList(window)->currentText(), ::entries(window).first());
     }
 
-    void enterInTheFieldInsertsNothing() {
+    void enterInTheFieldInsertsNothing()
+    {
         controltest::ControlTest test;
         FormWindow *window = test.forms().show("Form2");
         QLineEdit *field = answerList(window)->lineEdit();
@@ -120,7 +127,8 @@ class TestTicketWindow : public QObject {
         QCOMPARE(answerList(window)->currentText(), QStringLiteral("Шай"));
     }
 
-    void textOfferedTwiceScoresTwice() {
+    void textOfferedTwiceScoresTwice()
+    {
         controltest::ControlTest test;
         FormWindow *window = test.forms().show("Form17");
         const QString twice = QStringLiteral("Изменение частоты вращения");
@@ -133,14 +141,16 @@ class TestTicketWindow : public QObject {
         QCOMPARE(labelText(window, "Label11"), QStringLiteral("2"));
     }
 
-    void enterPressesTheFocusedButton() {
+    void enterPressesTheFocusedButton()
+    {
         controltest::ControlTest test;
         FormWindow *window = test.forms().show("Form2");
         QTest::keyClick(button(window, "Command1"), Qt::Key_Return);
         QCOMPARE(labelText(window, "Label8"), QStringLiteral("1"));
     }
 
-    void exitButtonEndsTheProgram() {
+    void exitButtonEndsTheProgram()
+    {
         EndRecorder ends;
         controltest::ControlTest test;
         FormWindow *window = test.forms().show("Form2");
@@ -148,12 +158,14 @@ class TestTicketWindow : public QObject {
         QCOMPARE(ends.count(), 1);
     }
 
-    void closeBoxEndsTheProgram_data() {
+    void closeBoxEndsTheProgram_data()
+    {
         QTest::addColumn<QString>("window");
         QTest::newRow("title window") << "Form54";
         QTest::newRow("ticket") << "Form7";
     }
-    void closeBoxEndsTheProgram() {
+    void closeBoxEndsTheProgram()
+    {
         QFETCH(QString, window);
         EndRecorder ends;
         controltest::ControlTest test;

@@ -4,7 +4,8 @@
 
 namespace ticket {
 
-AnswerList::AnswerList(const QString &designText, QWidget *parent) : QComboBox(parent) {
+AnswerList::AnswerList(const QString &designText, QWidget *parent) : QComboBox(parent)
+{
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
@@ -13,7 +14,8 @@ AnswerList::AnswerList(const QString &designText, QWidget *parent) : QComboBox(p
     setEditText(designText);
 }
 
-void AnswerList::removeAnswered() {
+void AnswerList::removeAnswered()
+{
     const QString field = currentText();
     int index = currentIndex();
     if (index < 0 || itemText(index) != field)
@@ -23,7 +25,8 @@ void AnswerList::removeAnswered() {
     selectFirst();
 }
 
-void AnswerList::selectFirst() {
+void AnswerList::selectFirst()
+{
     if (count() == 0)
         return;
     setCurrentIndex(0);

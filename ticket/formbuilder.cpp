@@ -18,13 +18,15 @@ namespace ticket {
 
 namespace {
 
-QRect pixelRect(const TwipRect &rect) {
+QRect pixelRect(const TwipRect &rect)
+{
     return {twipsToPixels(rect.left), twipsToPixels(rect.top), twipsToPixels(rect.width),
             twipsToPixels(rect.height)};
 }
 
 // Every attribute is set explicitly, so that a frame's caption font does not pass on to its controls.
-QFont fontOf(const ControlDefinition &control) {
+QFont fontOf(const ControlDefinition &control)
+{
     const QFont standard = QApplication::font();
     const FontDefinition definition =
         control.font.value_or(FontDefinition{standard.family(), standard.pointSizeF()});
@@ -39,7 +41,8 @@ QFont fontOf(const ControlDefinition &control) {
     return font;
 }
 
-QLabel *makeLabel(const ControlDefinition &control, QWidget *parent) {
+QLabel *makeLabel(const ControlDefinition &control, QWidget *parent)
+{
     QLabel *label = control.dragOutline ? new OutlineDragLabel(parent) : new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(control.text);
@@ -53,7 +56,8 @@ QLabel *makeLabel(const ControlDefinition &control, QWidget *parent) {
     return label;
 }
 
-QWidget *makeControl(const ControlDefinition &control, QWidget *parent) {
+QWidget *makeControl(const ControlDefinition &control, QWidget *parent)
+{
     switch (control.kind) {
     case ControlKind::Frame: {
         // Frames are opaque: what lies behind one within its container is hidden.
@@ -77,7 +81,8 @@ QWidget *makeControl(const ControlDefinition &control, QWidget *parent) {
     return nullptr;
 }
 
-void configureWindow(QWidget &window, const WindowDefinition &definition) {
+void configureWindow(QWidget &window, const WindowDefinition &definition)
+{
     window.setObjectName(definition.name);
     window.setWindowTitle(definition.caption);
     window.resize(twipsToPixels(definition.clientWidth), twipsToPixels(definition.clientHeight));
@@ -101,7 +106,8 @@ void configureWindow(QWidget &window, const WindowDefinition &definition) {
 
 } // namespace
 
-QList<QWidget *> buildForm(QWidget &window, const WindowDefinition &definition) {
+QList<QWidget *> buildForm(QWidget &window, const WindowDefinition &definition)
+{
     configureWindow(window, definition);
     std::map<QString, QWidget *> built;
     std::vector<std::pair<int, QWidget *>> tabOrder;

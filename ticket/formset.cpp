@@ -4,25 +4,35 @@
 
 namespace ticket {
 
-void FormSet::add(const QString &name, Factory factory) {
+void FormSet::add(const QString &name, Factory factory)
+{
     m_factories[name] = std::move(factory);
 }
 
-FormWindow *FormSet::show(const QString &name) {
+FormWindow *FormSet::show(const QString &name)
+{
     FormWindow *window = find(name);
     if (!window) {
         const auto factory = m_factories.find(name);
         if (factory == m_factories.end())
             throw std::logic_error("no window " + name.toStdString());
-        window = (m_windows[name] = factory->second()).get();
+        m_made.push_back(factory->second());
+        window = m_windows[name] = m_made.back().get();
     }
     window->showForm();
     return window;
 }
 
-FormWindow *FormSet::find(const QString &name) const {
+FormWindow *FormSet::find(const QString &name) const
+{
     const auto window = m_windows.find(name);
-    return window == m_windows.end() ? nullptr : window->second.get();
+    return window == m_windows.end() ? nullptr : window->second;
+}
+
+FormSet::~FormSet()
+{
+    while (!m_made.empty())
+        m_made.pop_back();
 }
 
 } // namespace ticket

@@ -5,16 +5,22 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace ticket {
 
 // A program's windows by name. Each is made by its factory the first time it is shown and lives until the
-// program ends.
+// program ends; they are destroyed in the reverse order of their making, owned windows before their owners.
 class FormSet {
   public:
     using Factory = std::function<std::unique_ptr<FormWindow>()>;
 
     void add(const QString &name, Factory factory);
+    FormSet() = default;
+    FormSet(const FormSet &) = delete;
+    FormSet &operator=(const FormSet &) = delete;
+    ~FormSet();
+
     FormWindow *show(const QString &name);
     // The window if it has been created, else null.
     FormWindow *find(const QString &name) const;
@@ -22,7 +28,8 @@ class FormSet {
 
   private:
     std::map<QString, Factory> m_factories;
-    std::map<QString, std::unique_ptr<FormWindow>> m_windows;
+    std::map<QString, FormWindow *> m_windows;
+    std::vector<std::unique_ptr<FormWindow>> m_made;
 };
 
 } // namespace ticket

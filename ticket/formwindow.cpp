@@ -9,11 +9,19 @@
 
 namespace ticket {
 
-FormWindow::FormWindow(const WindowDefinition &definition) : m_definition(definition) {
+FormWindow::FormWindow(const WindowDefinition &definition) : m_definition(definition)
+{
     m_tabOrder = buildForm(*this, definition);
 }
 
-QWidget *FormWindow::firstFocus() const {
+// An owned window stays a window of its own, transient for its owner.
+void FormWindow::setOwner(QWidget *owner)
+{
+    setParent(owner, windowFlags());
+}
+
+QWidget *FormWindow::firstFocus() const
+{
     for (QWidget *control : m_tabOrder) {
         if (control->isEnabled() && !control->isHidden())
             return control;
@@ -21,7 +29,8 @@ QWidget *FormWindow::firstFocus() const {
     return nullptr;
 }
 
-void FormWindow::showForm() {
+void FormWindow::showForm()
+{
     if (!m_placed) {
         // The definitions ask every window to open centred on the screen; a load may place it again.
         m_placed = true;
@@ -39,7 +48,8 @@ void FormWindow::showForm() {
         showWindow();
 }
 
-void FormWindow::showWindow() {
+void FormWindow::showWindow()
+{
     if (m_definition.maximized) {
         // Without a window manager nothing would maximize it.
         setGeometry(screen()->availableGeometry());
@@ -50,7 +60,8 @@ void FormWindow::showWindow() {
     activateWindow();
 }
 
-bool FormWindow::event(QEvent *event) {
+bool FormWindow::event(QEvent *event)
+{
     if (event->type() == QEvent::WindowActivate) {
         QTimer::singleShot(0, this, [this] {
             formActivate();
@@ -61,7 +72,8 @@ bool FormWindow::event(QEvent *event) {
 }
 
 // The close box ends the program, as the exit button would: no window may leave the student stuck.
-void FormWindow::closeEvent(QCloseEvent *event) {
+void FormWindow::closeEvent(QCloseEvent *event)
+{
     event->ignore();
     endProgram();
 }

@@ -17,8 +17,11 @@ class FormWindow : public QWidget {
     void showForm();
     bool isLoaded() const { return m_loaded; }
     const WindowDefinition &definition() const { return m_definition; }
+    // Keeps the window in front of its owner, so that a click on the owner cannot bury it.
+    void setOwner(QWidget *owner);
 
-    template <typename T> T *control(const QString &name) const {
+    template <typename T> T *control(const QString &name) const
+    {
         return findChild<T *>(name, Qt::FindChildrenRecursively);
     }
     // The first enabled, visible control of the tab order; it takes the focus when the window opens.

@@ -11,7 +11,8 @@ namespace {
 constexpr int SignificantDigits = 15;
 
 // Fixed notation rounded to 15 significant digits, trailing zeros and a bare separator removed.
-QString fixedDigits(double value, const QLocale &locale) {
+QString fixedDigits(double value, const QLocale &locale)
+{
     if (value == 0.0)
         return QStringLiteral("0");
     const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
@@ -29,11 +30,13 @@ QString fixedDigits(double value, const QLocale &locale) {
 
 } // namespace
 
-QString wholeNumberText(std::optional<int> value) {
+QString wholeNumberText(std::optional<int> value)
+{
     return value ? QString::number(*value) : QString();
 }
 
-QString numberText(std::optional<double> value) {
+QString numberText(std::optional<double> value)
+{
     if (!value)
         return {};
     QLocale locale;
@@ -41,7 +44,8 @@ QString numberText(std::optional<double> value) {
     return fixedDigits(*value, locale);
 }
 
-QString fixedNumberText(double value) {
+QString fixedNumberText(double value)
+{
     QLocale c = QLocale::c();
     c.setNumberOptions(QLocale::OmitGroupSeparator);
     QString digits = fixedDigits(std::fabs(value), c);

@@ -7,11 +7,13 @@ namespace ticket {
 
 OutlineDragLabel::OutlineDragLabel(QWidget *parent) : QLabel(parent) {}
 
-bool OutlineDragLabel::isDragging() const {
+bool OutlineDragLabel::isDragging() const
+{
     return m_outline && m_outline->isVisible();
 }
 
-void OutlineDragLabel::mousePressEvent(QMouseEvent *event) {
+void OutlineDragLabel::mousePressEvent(QMouseEvent *event)
+{
     if (event->button() != Qt::LeftButton)
         return;
     if (!m_outline)
@@ -21,12 +23,14 @@ void OutlineDragLabel::mousePressEvent(QMouseEvent *event) {
     m_outline->show();
 }
 
-void OutlineDragLabel::mouseMoveEvent(QMouseEvent *event) {
+void OutlineDragLabel::mouseMoveEvent(QMouseEvent *event)
+{
     if (isDragging())
         m_outline->move(mapTo(window(), event->position().toPoint() - m_grip));
 }
 
-void OutlineDragLabel::mouseReleaseEvent(QMouseEvent *) {
+void OutlineDragLabel::mouseReleaseEvent(QMouseEvent *)
+{
     if (m_outline)
         m_outline->hide();
 }

@@ -5,27 +5,32 @@
 
 namespace ticket {
 
-QString picturePath(const QString &file) {
+QString picturePath(const QString &file)
+{
     return QStringLiteral(":/pictures/") + file;
 }
 
 PictureBox::PictureBox(const QString &file, QWidget *parent)
-    : QWidget(parent), m_renderer(new QSvgRenderer(this)) {
+    : QWidget(parent), m_renderer(new QSvgRenderer(this))
+{
     if (!file.isEmpty() && !m_renderer->load(picturePath(file)))
         qWarning("picture %s is missing", qPrintable(file));
     if (hasPicture())
         resize(naturalSize());
 }
 
-bool PictureBox::hasPicture() const {
+bool PictureBox::hasPicture() const
+{
     return m_renderer->isValid();
 }
 
-QSize PictureBox::naturalSize() const {
+QSize PictureBox::naturalSize() const
+{
     return m_renderer->defaultSize();
 }
 
-void PictureBox::paintEvent(QPaintEvent *) {
+void PictureBox::paintEvent(QPaintEvent *)
+{
     if (!hasPicture())
         return;
     QPainter painter(this);

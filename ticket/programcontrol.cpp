@@ -8,14 +8,16 @@ namespace ticket {
 
 namespace {
 
-std::function<void()> &endHandler() {
+std::function<void()> &endHandler()
+{
     static std::function<void()> handler;
     return handler;
 }
 
 } // namespace
 
-void setUpApplication(QApplication &application) {
+void setUpApplication(QApplication &application)
+{
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
@@ -28,14 +30,16 @@ void setUpApplication(QApplication &application) {
     application.setQuitOnLastWindowClosed(false);
 }
 
-void endProgram() {
+void endProgram()
+{
     if (endHandler())
         endHandler()();
     else
         QCoreApplication::exit(0);
 }
 
-void setEndProgramHandler(std::function<void()> handler) {
+void setEndProgramHandler(std::function<void()> handler)
+{
     endHandler() = std::move(handler);
 }
 

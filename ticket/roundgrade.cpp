@@ -6,7 +6,8 @@
 
 namespace ticket {
 
-double roundGrade(double average) {
+double roundGrade(double average)
+{
     const QString kept = fixedNumberText(average).left(5).trimmed();
     double grade = kept.toDouble();
     if (average - grade >= 0.004445)

@@ -10,13 +10,15 @@ struct RunningTotals {
     std::optional<int> totalAnswers;
     std::optional<double> averagePoints;
 
-    void reset() {
+    void reset()
+    {
         totalPoints = 0;
         totalAnswers = 0;
         averagePoints = 0;
     }
     // Adds one answer's score; the count is raised before the division, so it never divides by zero.
-    void addAnswer(int score) {
+    void addAnswer(int score)
+    {
         totalPoints = totalPoints.value_or(0) + score;
         totalAnswers = totalAnswers.value_or(0) + 1;
         averagePoints = double(*totalPoints) / double(*totalAnswers);

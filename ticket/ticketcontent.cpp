@@ -10,25 +10,29 @@ namespace ticket {
 
 namespace {
 
-QStringList stringsFromJson(const QJsonValue &json) {
+QStringList stringsFromJson(const QJsonValue &json)
+{
     QStringList strings;
     for (const QJsonValue &value : json.toArray())
         strings.append(value.toString());
     return strings;
 }
 
-void setText(WindowDefinition &window, const QString &control, const QString &text) {
+void setText(WindowDefinition &window, const QString &control, const QString &text)
+{
     if (ControlDefinition *found = window.control(control))
         found->text = text;
 }
 
 // A drawing lies behind the other controls of its container: first among them in definition order.
-void insertDrawing(WindowDefinition &window, const ControlDefinition &drawing) {
+void insertDrawing(WindowDefinition &window, const ControlDefinition &drawing)
+{
     const int parent = window.indexOf(drawing.parent);
     window.controls.insert(parent + 1, drawing);
 }
 
-void applyTabOrder(WindowDefinition &window, const QStringList &order) {
+void applyTabOrder(WindowDefinition &window, const QStringList &order)
+{
     for (int i = 0; i < order.size(); ++i) {
         if (ControlDefinition *control = window.control(order[i]))
             control->tabIndex = i;
@@ -37,11 +41,13 @@ void applyTabOrder(WindowDefinition &window, const QStringList &order) {
 
 } // namespace
 
-QString ticketFrameCaption(int number) {
+QString ticketFrameCaption(int number)
+{
     return QStringLiteral(" Б и л е т   № %1").arg(number);
 }
 
-Ticket ticketFromJson(const QJsonObject &json) {
+Ticket ticketFromJson(const QJsonObject &json)
+{
     Ticket ticket;
     ticket.number = json["number"].toInt();
     ticket.reference = json["reference"].toString();
@@ -72,7 +78,8 @@ Ticket ticketFromJson(const QJsonObject &json) {
     return ticket;
 }
 
-QJsonObject readJsonFile(const QString &path) {
+QJsonObject readJsonFile(const QString &path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot read " + path.toStdString());
@@ -83,7 +90,8 @@ QJsonObject readJsonFile(const QString &path) {
     return document.object();
 }
 
-QList<Ticket> ticketsFromFiles(const QStringList &paths) {
+QList<Ticket> ticketsFromFiles(const QStringList &paths)
+{
     QList<Ticket> tickets;
     for (const QString &path : paths) {
         for (const QJsonValue &value : readJsonFile(path)["tickets"].toArray())
@@ -92,7 +100,8 @@ QList<Ticket> ticketsFromFiles(const QStringList &paths) {
     return tickets;
 }
 
-WindowDefinition ticketWindowDefinition(const WindowDefinition &reference, const Ticket &ticket) {
+WindowDefinition ticketWindowDefinition(const WindowDefinition &reference, const Ticket &ticket)
+{
     WindowDefinition window = reference;
     window.name = ticket.windowName();
     window.caption = ticket.caption;

@@ -13,13 +13,15 @@ TicketWindow::TicketWindow(const WindowDefinition &definition, const Ticket &tic
                            TicketRules rules)
     : FormWindow(definition), m_ticket(ticket), m_totals(totals), m_rules(std::move(rules)),
       m_list(control<AnswerList>("Combo1")), m_answerButton(control<QPushButton>("Command1")),
-      m_nextButton(control<QPushButton>("Command2")), m_exitButton(control<QPushButton>("Command3")) {
+      m_nextButton(control<QPushButton>("Command2")), m_exitButton(control<QPushButton>("Command3"))
+{
     connect(m_answerButton, &QPushButton::clicked, this, &TicketWindow::confirmAnswer);
     connect(m_nextButton, &QPushButton::clicked, this, &TicketWindow::nextTicket);
     connect(m_exitButton, &QPushButton::clicked, this, &TicketWindow::exitEarly);
 }
 
-void TicketWindow::formLoad() {
+void TicketWindow::formLoad()
+{
     if (m_ticket.centres)
         centreOnScreen(*this);
     m_list->addItems(m_ticket.offeredAnswers);
@@ -32,12 +34,14 @@ void TicketWindow::formLoad() {
     showTotals();
 }
 
-int TicketWindow::scoreOf(const QString &answer) const {
+int TicketWindow::scoreOf(const QString &answer) const
+{
     // Whole texts, case-sensitive: a blank or a capital of its own makes an answer wrong.
     return m_ticket.acceptedAnswers.contains(answer, Qt::CaseSensitive) ? m_rules.acceptedAnswerPoints : 0;
 }
 
-void TicketWindow::confirmAnswer() {
+void TicketWindow::confirmAnswer()
+{
     if (m_ticketAnswers.value_or(0) >= AnswersPerTicket)
         return;
     const int score = scoreOf(m_list->currentText());
@@ -60,24 +64,28 @@ void TicketWindow::confirmAnswer() {
     m_list->removeAnswered();
 }
 
-void TicketWindow::nextTicket() {
+void TicketWindow::nextTicket()
+{
     hide();
     if (m_rules.next)
         m_rules.next();
 }
 
-void TicketWindow::exitEarly() {
+void TicketWindow::exitEarly()
+{
     if (m_rules.exit)
         m_rules.exit(*this);
 }
 
-void TicketWindow::showTotals() {
+void TicketWindow::showTotals()
+{
     setLabel("Label7", wholeNumberText(m_totals.totalPoints));
     setLabel("Label13", wholeNumberText(m_totals.totalAnswers));
     setLabel("Label15", numberText(m_totals.averagePoints));
 }
 
-void TicketWindow::setLabel(const char *name, const QString &text) {
+void TicketWindow::setLabel(const char *name, const QString &text)
+{
     if (auto *label = control<QLabel>(QLatin1String(name)))
         label->setText(text);
 }

@@ -7,12 +7,14 @@
 namespace ticket {
 
 TitleWindow::TitleWindow(const WindowDefinition &definition, Kind kind, std::function<void()> openNext)
-    : FormWindow(definition), m_kind(kind), m_openNext(std::move(openNext)) {
+    : FormWindow(definition), m_kind(kind), m_openNext(std::move(openNext))
+{
     if (auto *start = control<QPushButton>("Command1"))
         connect(start, &QPushButton::clicked, this, &TitleWindow::startTest);
 }
 
-void TitleWindow::formLoad() {
+void TitleWindow::formLoad()
+{
     if (m_kind == Kind::Instructions) {
         control<QPushButton>("Command1")->setEnabled(true);
         return;
@@ -22,7 +24,8 @@ void TitleWindow::formLoad() {
     m_openNext();
 }
 
-void TitleWindow::startTest() {
+void TitleWindow::startTest()
+{
     hide();
     m_openNext();
 }

@@ -8,7 +8,8 @@ namespace ticket {
 
 namespace {
 
-ControlKind kindFromName(const QString &kind) {
+ControlKind kindFromName(const QString &kind)
+{
     static const QList<std::pair<QString, ControlKind>> kinds = {{"frame", ControlKind::Frame},
                                                                  {"label", ControlKind::Label},
                                                                  {"button", ControlKind::Button},
@@ -21,7 +22,8 @@ ControlKind kindFromName(const QString &kind) {
     throw std::runtime_error("unknown control kind: " + kind.toStdString());
 }
 
-BorderKind borderFromName(const QString &border) {
+BorderKind borderFromName(const QString &border)
+{
     if (border == "none")
         return BorderKind::None;
     if (border == "fixed")
@@ -29,7 +31,8 @@ BorderKind borderFromName(const QString &border) {
     return BorderKind::Sizable;
 }
 
-ControlDefinition controlFromJson(const QJsonObject &json) {
+ControlDefinition controlFromJson(const QJsonObject &json)
+{
     ControlDefinition control;
     control.name = json["name"].toString();
     control.kind = kindFromName(json["kind"].toString());
@@ -52,17 +55,20 @@ ControlDefinition controlFromJson(const QJsonObject &json) {
 
 } // namespace
 
-const ControlDefinition *WindowDefinition::control(const QString &name) const {
+const ControlDefinition *WindowDefinition::control(const QString &name) const
+{
     const int index = indexOf(name);
     return index < 0 ? nullptr : &controls[index];
 }
 
-ControlDefinition *WindowDefinition::control(const QString &name) {
+ControlDefinition *WindowDefinition::control(const QString &name)
+{
     const int index = indexOf(name);
     return index < 0 ? nullptr : &controls[index];
 }
 
-int WindowDefinition::indexOf(const QString &name) const {
+int WindowDefinition::indexOf(const QString &name) const
+{
     for (int i = 0; i < controls.size(); ++i) {
         if (controls[i].name == name)
             return i;
@@ -70,14 +76,16 @@ int WindowDefinition::indexOf(const QString &name) const {
     return -1;
 }
 
-TwipRect rectFromJson(const QJsonValue &json) {
+TwipRect rectFromJson(const QJsonValue &json)
+{
     const QJsonArray values = json.toArray();
     if (values.size() != 4)
         return {};
     return {values[0].toInt(), values[1].toInt(), values[2].toInt(), values[3].toInt()};
 }
 
-FontDefinition fontFromJson(const QJsonObject &json) {
+FontDefinition fontFromJson(const QJsonObject &json)
+{
     FontDefinition font;
     font.family = json["family"].toString();
     font.points = json["points"].toDouble(8.0);
@@ -87,7 +95,8 @@ FontDefinition fontFromJson(const QJsonObject &json) {
     return font;
 }
 
-WindowDefinition windowFromJson(const QJsonObject &json) {
+WindowDefinition windowFromJson(const QJsonObject &json)
+{
     WindowDefinition window;
     window.name = json["name"].toString();
     window.caption = json["caption"].toString();
@@ -103,7 +112,8 @@ WindowDefinition windowFromJson(const QJsonObject &json) {
     return window;
 }
 
-void applyControlChanges(WindowDefinition &window, const QString &name, const QJsonObject &changes) {
+void applyControlChanges(WindowDefinition &window, const QString &name, const QJsonObject &changes)
+{
     ControlDefinition *control = window.control(name);
     if (!control)
         throw std::runtime_error("no control " + name.toStdString() + " in " + window.name.toStdString());

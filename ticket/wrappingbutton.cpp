@@ -7,7 +7,8 @@ namespace ticket {
 
 WrappingButton::WrappingButton(const QString &text, QWidget *parent) : QPushButton(text, parent) {}
 
-void WrappingButton::paintEvent(QPaintEvent *) {
+void WrappingButton::paintEvent(QPaintEvent *)
+{
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
