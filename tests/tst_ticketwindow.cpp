@@ -4,8 +4,11 @@
 #include "ticketwindow.h"
 
 #include <QCloseEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
+
+#include <algorithm>
 
 using ticket::FormWindow;
 
@@ -66,6 +69,29 @@ class TestTicketWindow : public QObject {
         QCOMPARE(window->focusWidget()->objectName(), QStringLiteral("Combo1"));
     }
 
+    void longAverageKeepsItsLeadingDigits()
+    {
+        // One point in three answers: the average is wider than its label, and the label must show its
+        // leading digits on one line rather than break after the comma and hide the rest.
+        controltest::ControlTest test;
+        FormWindow *window = test.forms().show("Form2");
+        chooseAndAnswer(window, "Винт");
+        chooseAndAnswer(window, "Смазка");
+        chooseAndAnswer(window, "Механизм");
+        QLabel *average = label(window, "Label15");
+        QCOMPARE(average->text(), QStringLiteral("0,333333333333333"));
+        const QImage image = average->grab().toImage();
+        int rightmostInk = -1;
+        const int firstLineHeight = average->fontMetrics().ascent();
+        for (int y = 0; y < firstLineHeight; ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) < 128)
+                    rightmostInk = std::max(rightmostInk, x);
+            }
+        }
+        QVERIFY2(rightmostInk >= image.width() - 6, qPrintable(QString::number(rightmostInk)));
+    }
+
     void buttonsThroughFiveAnswers()
     {
         controltest::ControlTest test;
@@ -89,6 +115,21 @@ class TestTicketWindow : public QObject {
         // A disabled answer button takes no sixth answer.
         click(window, "Command1");
         QCOMPARE(labelText(window, "Label8"), QStringLiteral("5"));
+    }
+
+    void longEntryShowsItsBeginning()
+    {
+        // Ticket 18's fifth entry is wider than the field; chosen by the arrow key, it must be read from
+        // its first letter.
+        controltest::ControlTest test;
+        FormWindow *window = test.forms().show("Form18");
+        QComboBox *list = answerList(window);
+        list->setFocus();
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentText(), QStringLiteral("Повышенные требования к точности изготовления"));
+        QVERIFY(list->fontMetrics().horizontalAdvance(list->currentText()) > list->lineEdit()->width());
+        QCOMPARE(list->lineEdit()->cursorPosition(), 0);
     }
 
     void listAfterTypedText_data()

@@ -12,6 +12,10 @@ AnswerList::AnswerList(const QString &designText, QWidget *parent) : QComboBox(p
     setDuplicatesEnabled(true);
     setMaxVisibleItems(15);
     setEditText(designText);
+    // An answer wider than the field shows its beginning, as the student reads it, not its end.
+    const auto showFromStart = [this] { lineEdit()->setCursorPosition(0); };
+    connect(this, &QComboBox::currentIndexChanged, this, showFromStart);
+    connect(this, &QComboBox::activated, this, showFromStart);
 }
 
 void AnswerList::removeAnswered()
@@ -32,6 +36,7 @@ void AnswerList::selectFirst()
     setCurrentIndex(0);
     // Selecting the entry that is already selected leaves a typed text in the field.
     setEditText(itemText(0));
+    lineEdit()->setCursorPosition(0);
 }
 
 } // namespace ticket

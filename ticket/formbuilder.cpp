@@ -5,6 +5,7 @@
 #include "outlinedraglabel.h"
 #include "picturebox.h"
 #include "programcontrol.h"
+#include "wordwraplabel.h"
 #include "wrappingbutton.h"
 
 #include <QApplication>
@@ -43,7 +44,7 @@ QFont fontOf(const ControlDefinition &control)
 
 QLabel *makeLabel(const ControlDefinition &control, QWidget *parent)
 {
-    QLabel *label = control.dragOutline ? new OutlineDragLabel(parent) : new QLabel(parent);
+    QLabel *label = control.dragOutline ? new OutlineDragLabel(parent) : new WordWrapLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(control.text);
     label->setWordWrap(!control.autoSize);

@@ -5,7 +5,7 @@
 
 namespace ticket {
 
-OutlineDragLabel::OutlineDragLabel(QWidget *parent) : QLabel(parent) {}
+OutlineDragLabel::OutlineDragLabel(QWidget *parent) : WordWrapLabel(parent) {}
 
 bool OutlineDragLabel::isDragging() const
 {

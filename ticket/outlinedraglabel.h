@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QLabel>
+#include "wordwraplabel.h"
 
 class QRubberBand;
 
 namespace ticket {
 
 // A label the student can drag: an outline follows the mouse and vanishes at the drop, which nothing takes.
-class OutlineDragLabel : public QLabel {
+class OutlineDragLabel : public WordWrapLabel {
     Q_OBJECT
   public:
     explicit OutlineDragLabel(QWidget *parent);
