@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QTextStream>
@@ -38,12 +39,15 @@ void waitUntilShown(QWidget &window)
     QCoreApplication::processEvents();
 }
 
-// Child: start-up to the first window shown; prints peak memory.
-int startUp(bool bare)
+// Child: start-up to the first window shown; prints peak memory. The bare window with one label shows
+// what the first text costs (the font machinery's start) apart from the program's own work.
+int startUp(const QString &mode)
 {
-    if (bare) {
+    if (mode != QLatin1String("kalmerot")) {
         QWidget window;
         window.resize(613, 325);
+        if (mode == QLatin1String("text"))
+            new QLabel(QStringLiteral("Задание"), &window);
         window.show();
         waitUntilShown(window);
         std::printf("%ld\n", peakMemoryKiB());
@@ -106,6 +110,7 @@ ChildResult runChild(const QString &mode)
 
 double medianStartUp(const QString &mode, long *memory)
 {
+    runChild(mode); // warms the file cache, so that no mode pays for the first reading of the libraries
     QList<double> times;
     for (int i = 0; i < Runs; ++i) {
         const ChildResult result = runChild(mode);
@@ -124,19 +129,23 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     if (arguments.size() > 1) {
-        if (arguments[1] == "bare" || arguments[1] == "kalmerot")
-            return startUp(arguments[1] == "bare");
-        return wholeRun();
+        if (arguments[1] == "run")
+            return wholeRun();
+        return startUp(arguments[1]);
     }
     long bareMemory = 0;
     long titleMemory = 0;
     const double bare = medianStartUp(QStringLiteral("bare"), &bareMemory);
+    long textMemory = 0;
+    const double text = medianStartUp(QStringLiteral("text"), &textMemory);
     const double kalmerot = medianStartUp(QStringLiteral("kalmerot"), &titleMemory);
     const ChildResult run = runChild(QStringLiteral("run"));
     QTextStream out(stdout);
     out << "start-up to first window shown, median of " << Runs << " processes:\n"
-        << "  bare window " << bare << " ms, control test title window " << kalmerot << " ms, ratio "
-        << kalmerot / bare << "\n"
+        << "  bare window " << bare << " ms, bare window with one label " << text
+        << " ms, control test title window " << kalmerot << " ms\n"
+        << "  ratio to the bare window " << kalmerot / bare << ", to the bare window with one label "
+        << kalmerot / text << "\n"
         << "peak memory: bare window " << bareMemory / 1024.0 << " MiB, whole run of the control test "
         << run.fields.value(0).toLong() / 1024.0 << " MiB, difference "
         << (run.fields.value(0).toLong() - bareMemory) / 1024.0 << " MiB\n"

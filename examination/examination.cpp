@@ -63,7 +63,7 @@ void Examination::addTicket(const WindowDefinition &reference, Ticket content)
         rules.next = [this] { m_forms.show(MenuName); };
         rules.exit = [this](TicketWindow &window) {
             m_state.earlyExitFlag = 1;
-            window.hide();
+            window.hideForm();
             m_forms.show(MenuName);
         };
         rules.answered = [this] { m_state.roundedGrade = roundGrade(m_totals.averagePoints.value_or(0)); };

@@ -5,7 +5,7 @@
 #include "testsupport.h"
 #include "ticketwindow.h"
 
-#include <QSvgRenderer>
+#include <QImage>
 #include <QTest>
 
 using ticket::ControlKind;
@@ -22,9 +22,9 @@ const QStringList TicketControls = {"Frame1",  "Frame2",  "Frame3",  "Frame4",  
 // Every picture a window definition names: the resource exists and its natural size is the box's size.
 void checkPicture(const QString &file, const ticket::TwipRect &box, const QString &where)
 {
-    QSvgRenderer renderer(ticket::picturePath(file));
-    QVERIFY2(renderer.isValid(), qPrintable(where + ": " + file + " is missing"));
-    QCOMPARE(renderer.defaultSize() * 15, QSize(box.width, box.height));
+    const QImage picture(ticket::picturePath(file));
+    QVERIFY2(!picture.isNull(), qPrintable(where + ": " + file + " is missing"));
+    QCOMPARE(picture.size() * 15, QSize(box.width, box.height));
 }
 
 } // namespace
@@ -118,7 +118,7 @@ class TestContent : public QObject {
                         checkPicture(control.picture, control.geometry, window.name);
                 }
                 if (!window.background.isEmpty())
-                    QVERIFY(QSvgRenderer(ticket::picturePath(window.background)).isValid());
+                    QVERIFY(!QImage(ticket::picturePath(window.background)).isNull());
             }
         }
     }

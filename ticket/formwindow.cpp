@@ -60,6 +60,16 @@ void FormWindow::showWindow()
     activateWindow();
 }
 
+void FormWindow::hideForm()
+{
+    hide();
+    // Later, not now: the event being handled may have come through the very surface given back.
+    QTimer::singleShot(0, this, [this] {
+        if (isHidden())
+            destroy();
+    });
+}
+
 bool FormWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate) {

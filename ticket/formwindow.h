@@ -17,6 +17,9 @@ class FormWindow : public QWidget {
     void showForm();
     bool isLoaded() const { return m_loaded; }
     const WindowDefinition &definition() const { return m_definition; }
+    // Hides the window and then gives back its surface to the window system: most windows are never shown
+    // again, and a window that is gets a new one.
+    void hideForm();
     // Keeps the window in front of its owner, so that a click on the owner cannot bury it.
     void setOwner(QWidget *owner);
 

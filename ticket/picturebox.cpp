@@ -1,19 +1,19 @@
 #include "picturebox.h"
 
+#include <QFileInfo>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace ticket {
 
 QString picturePath(const QString &file)
 {
-    return QStringLiteral(":/pictures/") + file;
+    // Drawings are rendered into bitmaps of the same name while building.
+    return QStringLiteral(":/pictures/") + QFileInfo(file).completeBaseName() + QStringLiteral(".bmp");
 }
 
-PictureBox::PictureBox(const QString &file, QWidget *parent)
-    : QWidget(parent), m_renderer(new QSvgRenderer(this))
+PictureBox::PictureBox(const QString &file, QWidget *parent) : QWidget(parent)
 {
-    if (!file.isEmpty() && !m_renderer->load(picturePath(file)))
+    if (!file.isEmpty() && !m_picture.load(picturePath(file), "BMP"))
         qWarning("picture %s is missing", qPrintable(file));
     if (hasPicture())
         resize(naturalSize());
@@ -21,12 +21,12 @@ PictureBox::PictureBox(const QString &file, QWidget *parent)
 
 bool PictureBox::hasPicture() const
 {
-    return m_renderer->isValid();
+    return !m_picture.isNull();
 }
 
 QSize PictureBox::naturalSize() const
 {
-    return m_renderer->defaultSize();
+    return m_picture.size();
 }
 
 void PictureBox::paintEvent(QPaintEvent *)
@@ -34,7 +34,7 @@ void PictureBox::paintEvent(QPaintEvent *)
     if (!hasPicture())
         return;
     QPainter painter(this);
-    m_renderer->render(&painter, QRectF(QPointF(0, 0), naturalSize()));
+    painter.drawPixmap(0, 0, m_picture);
 }
 
 } // namespace ticket

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
-
-class QSvgRenderer;
 
 namespace ticket {
 
+// Where a program carries the drawing of this file name.
 QString picturePath(const QString &file);
 
 // Shows a drawing at its natural size, one drawing unit to a pixel. A drawing the program does not carry
@@ -21,7 +21,7 @@ class PictureBox : public QWidget {
     void paintEvent(QPaintEvent *event) override;
 
   private:
-    QSvgRenderer *m_renderer;
+    QPixmap m_picture;
 };
 
 } // namespace ticket

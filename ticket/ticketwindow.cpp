@@ -66,7 +66,7 @@ void TicketWindow::confirmAnswer()
 
 void TicketWindow::nextTicket()
 {
-    hide();
+    hideForm();
     if (m_rules.next)
         m_rules.next();
 }

@@ -26,7 +26,7 @@ void TitleWindow::formLoad()
 
 void TitleWindow::startTest()
 {
-    hide();
+    hideForm();
     m_openNext();
 }
 

@@ -1,0 +1,33 @@
+// Build step: renders one drawing at its natural size, on white, into a bitmap. The programs show every
+// drawing one unit to a pixel, so rendering it once here spares each start-up the work: the title pictures
+// take tens of milliseconds to render, their bitmaps a fraction of one to read.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication application(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: rasterise_picture drawing.svg picture.bmp\n");
+        return 2;
+    }
+    QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
+    if (!renderer.isValid()) {
+        std::fprintf(stderr, "rasterise_picture: %s is not a drawing\n", argv[1]);
+        return 1;
+    }
+    QImage image(renderer.defaultSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), renderer.defaultSize()));
+    painter.end();
+    if (!image.save(QString::fromLocal8Bit(argv[2]), "BMP")) {
+        std::fprintf(stderr, "rasterise_picture: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}
