@@ -34,6 +34,16 @@ class TestTicketWindow : public QObject {
         QTest::newRow("typed with a closing blank") << 2 << "Гайка " << true << "0";
         QTest::newRow("typed text not in the list") << 2 << "Болт" << true << "0";
         QTest::newRow("empty field") << 2 << "" << true << "0";
+        QTest::newRow("three blanks inside an accepted entry") << 18 << "КПД   0,96-0,98" << false << "1";
+        QTest::newRow("a shorter text than the accepted one")
+            << 18 << "Осевые силы в зацеплении" << false << "0";
+        QTest::newRow("accepted on ticket 19, not 18")
+            << 19 << "Повышенные требования к точности изготовления" << false << "1";
+        QTest::newRow("capital Z, small z, as offered") << 21 << "Передаточное число = Z2/z1" << false << "1";
+        QTest::newRow("both letters capital") << 21 << "Передаточное число = Z2/Z1" << true << "0";
+        QTest::newRow("no blank after с, not accepted")
+            << 32 << "Клиноременная передача с15 ремнями" << false << "0";
+        QTest::newRow("accepted on ticket 31") << 31 << "Тяговая способность" << false << "1";
     }
     void scoring()
     {
