@@ -7,8 +7,9 @@ namespace ticket {
 
 QString picturePath(const QString &file)
 {
-    // Drawings are rendered into bitmaps of the same name while building.
-    return QStringLiteral(":/pictures/") + QFileInfo(file).completeBaseName() + QStringLiteral(".bmp");
+    // Drawings are rendered into bitmaps of the same name while building; the name ends at its first dot
+    // there as here.
+    return QStringLiteral(":/pictures/") + QFileInfo(file).baseName() + QStringLiteral(".bmp");
 }
 
 PictureBox::PictureBox(const QString &file, QWidget *parent) : QWidget(parent)
