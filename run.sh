@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds and starts one program of the suite: ./run.sh [kalmerot|trivask] (the control test when none).
+# Builds and starts one program of the suite: ./run.sh [program] (the control test when none is named); the
+# programs are those of programs.tsv.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
 
-programs=(kalmerot trivask)
+mapfile -t programs < <(grep -v '^#' programs.tsv | cut -f1)
 program="${1:-kalmerot}"
 if [[ ! " ${programs[*]} " =~ " ${program} " ]]; then
     echo "Unknown program '${program}'. Programs: ${programs[*]}" >&2

@@ -55,7 +55,7 @@ int startUp(const QString &mode)
     }
     ticket::setUpApplication(*qApp);
     controltest::ControlTest test;
-    test.start();
+    test.start(QStringLiteral("Form54"));
     waitUntilShown(*test.forms().find(QStringLiteral("Form54")));
     std::printf("%ld\n", peakMemoryKiB());
     return 0;
@@ -66,7 +66,7 @@ int wholeRun()
 {
     ticket::setUpApplication(*qApp);
     controltest::ControlTest test;
-    test.start();
+    test.start(QStringLiteral("Form54"));
     test.forms()
         .find(QStringLiteral("Form54"))
         ->findChild<QPushButton *>(QStringLiteral("Command1"))

@@ -8,55 +8,52 @@ namespace controltest {
 
 using namespace ticket;
 
-QString windowsFile()
+QStringList ticketFiles()
 {
-    return QStringLiteral(":/control_test/windows.json");
+    return {QStringLiteral("tickets-01-17.json"), QStringLiteral("tickets-18-32.json"),
+            QStringLiteral("tickets-33-53.json")};
 }
 
-QStringList contentFiles()
+TicketRules chainTicketRules(FormSet &forms, const Ticket &content)
 {
-    return {QStringLiteral(":/control_test/tickets-01-17.json"),
-            QStringLiteral(":/control_test/tickets-18-32.json"),
-            QStringLiteral(":/control_test/tickets-33-53.json")};
+    TicketRules rules;
+    rules.acceptedAnswerPoints = 1;
+    rules.exitDisabledFromLoad = !content.next.has_value();
+    rules.lastAnswerReleasesNext = content.next.has_value();
+    if (content.next) {
+        const QString next = QStringLiteral("Form%1").arg(*content.next);
+        rules.next = [&forms, next] { forms.show(next); };
+    } else {
+        // Never enabled; should anything press it, it is a way out rather than nothing.
+        rules.next = endProgram;
+    }
+    rules.exit = [](TicketWindow &) { endProgram(); };
+    return rules;
 }
 
-ControlTest::ControlTest()
+ControlTest::ControlTest() : m_content(QStringLiteral(":/control_test"))
 {
     // The 16-bit sum of points starts at 0; the count and the average start unset.
     m_totals.totalPoints = 0;
-    const QJsonObject windows = readJsonFile(windowsFile());
-    const WindowDefinition title = windowFromJson(windows["title"].toObject());
+    const WindowDefinition title = m_content.window(QStringLiteral("title"));
     m_forms.add(title.name, [this, title] {
         return std::make_unique<TitleWindow>(title, TitleWindow::Kind::Instructions,
                                              [this] { m_forms.show(QStringLiteral("Form1")); });
     });
-    const WindowDefinition reference = windowFromJson(windows["ticket"].toObject());
-    m_tickets = ticketsFromFiles(contentFiles());
-    for (const Ticket &content : std::as_const(m_tickets))
-        addTicket(reference, content);
+    const WindowDefinition reference = m_content.window(QStringLiteral("ticket"));
+    m_tickets = m_content.tickets(ticketFiles());
+    for (const Ticket &content : std::as_const(m_tickets)) {
+        const WindowDefinition definition = ticketWindowDefinition(reference, content);
+        m_forms.add(definition.name, [this, definition, content] {
+            return std::make_unique<TicketWindow>(definition, content, m_totals,
+                                                  chainTicketRules(m_forms, content));
+        });
+    }
 }
 
-void ControlTest::addTicket(const WindowDefinition &reference, const Ticket &content)
+void ControlTest::start(const QString &firstWindow)
 {
-    m_forms.add(content.windowName(), [this, reference, content] {
-        TicketRules rules;
-        rules.acceptedAnswerPoints = 1;
-        rules.lastOfChain = !content.next.has_value();
-        if (content.next) {
-            const QString next = QStringLiteral("Form%1").arg(*content.next);
-            rules.next = [this, next] { m_forms.show(next); };
-        } else {
-            rules.next = endProgram;
-        }
-        rules.exit = [](TicketWindow &) { endProgram(); };
-        return std::make_unique<TicketWindow>(ticketWindowDefinition(reference, content), content, m_totals,
-                                              std::move(rules));
-    });
-}
-
-void ControlTest::start()
-{
-    m_forms.show(QStringLiteral("Form54"));
+    m_forms.show(firstWindow);
 }
 
 } // namespace controltest

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "formset.h"
+#include "programcontent.h"
 #include "runningtotals.h"
 #include "ticketcontent.h"
+#include "ticketwindow.h"
 
 namespace controltest {
 
@@ -12,21 +14,24 @@ class ControlTest {
   public:
     ControlTest();
 
-    void start();
+    void start(const QString &firstWindow);
     ticket::FormSet &forms() { return m_forms; }
     const ticket::RunningTotals &totals() const { return m_totals; }
     const QList<ticket::Ticket> &tickets() const { return m_tickets; }
 
   private:
-    void addTicket(const ticket::WindowDefinition &reference, const ticket::Ticket &content);
-
+    ticket::ProgramContent m_content;
     ticket::FormSet m_forms;
     ticket::RunningTotals m_totals;
     QList<ticket::Ticket> m_tickets;
 };
 
-// The content files the program carries, as resource paths.
-QStringList contentFiles();
-QString windowsFile();
+// The control test's ticket files, in its content folder.
+QStringList ticketFiles();
+
+// The rules of a ticket of a chain of the control test's kind, one point an accepted answer: its next
+// button leads to the next ticket of the chain and its exit button ends the program; the last ticket of the
+// chain opens with its exit button disabled.
+ticket::TicketRules chainTicketRules(ticket::FormSet &forms, const ticket::Ticket &content);
 
 } // namespace controltest

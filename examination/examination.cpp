@@ -1,9 +1,12 @@
 #include "examination.h"
 
 #include "exammenu.h"
-#include "roundgrade.h"
+#include "examticketrules.h"
+#include "questionrange.h"
 #include "ticketwindow.h"
 #include "titlewindow.h"
+
+#include <map>
 
 namespace examination {
 
@@ -13,70 +16,57 @@ namespace {
 
 const QString BackdropName = QStringLiteral("Form57");
 const QString MenuName = QStringLiteral("Form0");
-constexpr int LastTicketOfFirstQuestion = 17;
 
 } // namespace
 
-QString windowsFile()
+QStringList ticketFiles()
 {
-    return QStringLiteral(":/examination/windows.json");
+    return {QStringLiteral("tickets-01-15.json"), QStringLiteral("tickets-16-17.json"),
+            QStringLiteral("tickets-18-23.json"), QStringLiteral("tickets-24-38.json"),
+            QStringLiteral("tickets-39-53.json")};
 }
 
-QStringList contentFiles()
+Examination::Examination(std::unique_ptr<RandomSource> random)
+    : m_content(QStringLiteral(":/examination")), m_random(std::move(random))
 {
-    return {QStringLiteral(":/examination/tickets-01-15.json"),
-            QStringLiteral(":/examination/tickets-16-17.json"),
-            QStringLiteral(":/examination/tickets-18-23.json"),
-            QStringLiteral(":/examination/tickets-24-38.json"),
-            QStringLiteral(":/examination/tickets-39-53.json")};
-}
-
-Examination::Examination(std::unique_ptr<RandomSource> random) : m_random(std::move(random))
-{
-    const QJsonObject windows = readJsonFile(windowsFile());
-    const WindowDefinition backdrop = windowFromJson(windows["backdrop"].toObject());
+    const WindowDefinition backdrop = m_content.window(QStringLiteral("backdrop"));
     m_forms.add(backdrop.name, [this, backdrop] {
         return std::make_unique<TitleWindow>(backdrop, TitleWindow::Kind::Backdrop,
                                              [this] { m_forms.show(MenuName); });
     });
-    const WindowDefinition menu = windowFromJson(windows["menu"].toObject());
+    const WindowDefinition menu = m_content.window(QStringLiteral("menu"));
     m_forms.add(menu.name, [this, menu] {
         auto window = std::make_unique<ExamMenu>(menu, m_forms, m_totals, m_state, *m_random);
         window->setOwner(m_forms.find(BackdropName));
         return window;
     });
-    m_tickets = ticketsFromFiles(contentFiles());
+    std::map<QString, WindowDefinition> references;
+    m_tickets = m_content.tickets(ticketFiles());
     for (const Ticket &content : std::as_const(m_tickets)) {
-        const QString reference = content.reference.isEmpty() ? QStringLiteral("ticket5") : content.reference;
-        addTicket(windowFromJson(windows[reference].toObject()), content);
+        const QString key = content.reference.isEmpty() ? QStringLiteral("ticket5") : content.reference;
+        if (!references.count(key))
+            references[key] = m_content.window(key);
+        addTicket(references[key], content);
     }
 }
 
 void Examination::addTicket(const WindowDefinition &reference, Ticket content)
 {
     // Every ticket of the first question starts the running totals afresh.
-    content.resetsTotals = content.number <= LastTicketOfFirstQuestion;
-    m_forms.add(content.windowName(), [this, reference, content] {
-        TicketRules rules;
-        rules.acceptedAnswerPoints = 5;
-        rules.exitDisabledAtAnswer = 1;
-        rules.next = [this] { m_forms.show(MenuName); };
-        rules.exit = [this](TicketWindow &window) {
-            m_state.earlyExitFlag = 1;
-            window.hideForm();
-            m_forms.show(MenuName);
-        };
-        rules.answered = [this] { m_state.roundedGrade = roundGrade(m_totals.averagePoints.value_or(0)); };
-        auto window = std::make_unique<TicketWindow>(ticketWindowDefinition(reference, content), content,
-                                                     m_totals, std::move(rules));
+    content.resetsTotals = content.number <= QuestionRanges[0].last();
+    const WindowDefinition definition = ticketWindowDefinition(reference, content);
+    m_forms.add(definition.name, [this, definition, content] {
+        auto window = std::make_unique<TicketWindow>(
+            definition, content, m_totals,
+            examTicketRules(m_totals, m_state.grade, [this] { m_forms.show(MenuName); }));
         window->setOwner(m_forms.find(BackdropName));
         return window;
     });
 }
 
-void Examination::start()
+void Examination::start(const QString &firstWindow)
 {
-    m_forms.show(BackdropName);
+    m_forms.show(firstWindow);
 }
 
 } // namespace examination

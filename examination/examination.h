@@ -2,6 +2,7 @@
 
 #include "examstate.h"
 #include "formset.h"
+#include "programcontent.h"
 #include "randomsource.h"
 #include "runningtotals.h"
 #include "ticketcontent.h"
@@ -16,7 +17,7 @@ class Examination {
   public:
     explicit Examination(std::unique_ptr<RandomSource> random = std::make_unique<EngineRandomSource>());
 
-    void start();
+    void start(const QString &firstWindow);
     ticket::FormSet &forms() { return m_forms; }
     const ticket::RunningTotals &totals() const { return m_totals; }
     const ExamState &state() const { return m_state; }
@@ -25,6 +26,7 @@ class Examination {
   private:
     void addTicket(const ticket::WindowDefinition &reference, ticket::Ticket content);
 
+    ticket::ProgramContent m_content;
     std::unique_ptr<RandomSource> m_random;
     ticket::FormSet m_forms;
     ticket::RunningTotals m_totals;
@@ -32,7 +34,7 @@ class Examination {
     QList<ticket::Ticket> m_tickets;
 };
 
-QStringList contentFiles();
-QString windowsFile();
+// The examination's ticket files, in its content folder.
+QStringList ticketFiles();
 
 } // namespace examination

@@ -4,7 +4,6 @@
 #include "numbertext.h"
 #include "programcontrol.h"
 #include "questionrange.h"
-#include "roundgrade.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -34,7 +33,7 @@ void ExamMenu::formLoad()
     showWindow();
     if (m_state.drawnTicket.value_or(0) == 0) {
         m_state.questionsDrawn = 0;
-        m_state.roundedGrade = 0;
+        m_state.grade.roundedGrade = 0;
         button(4)->setEnabled(true);
     }
     showProgress();
@@ -63,10 +62,10 @@ void ExamMenu::formActivate()
 // After an early exit the unanswered questions count as five answers of 0 each.
 void ExamMenu::gradeEarlyExit(int answers)
 {
-    if (m_state.earlyExitFlag.value_or(0) != 1)
+    if (!m_state.grade.leftEarly())
         return;
     m_totals.averagePoints = double(m_totals.totalPoints.value_or(0)) / answers;
-    m_state.roundedGrade = roundGrade(*m_totals.averagePoints);
+    m_state.grade.keepGradeOf(m_totals);
 }
 
 void ExamMenu::drawTicket(int question)
@@ -102,7 +101,7 @@ void ExamMenu::showProgress()
         label->adjustSize();
     };
     show("Label17(0)", wholeNumberText(m_state.questionsDrawn));
-    show("Label20", numberText(m_state.roundedGrade));
+    show("Label20", numberText(m_state.grade.roundedGrade));
 }
 
 } // namespace examination

@@ -1,11 +1,16 @@
-// Every ticket, window and picture that the programs carry, checked over the real content.
+// Every ticket, window and picture that the programs carry, checked over the real content, and what wrong
+// content gives.
+#include "contenterror.h"
 #include "controltest.h"
 #include "examination.h"
 #include "picturebox.h"
+#include "programcontent.h"
 #include "testsupport.h"
 #include "ticketwindow.h"
 
+#include <QGroupBox>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 using ticket::ControlKind;
@@ -19,12 +24,58 @@ const QStringList TicketControls = {"Frame1",  "Frame2",  "Frame3",  "Frame4",  
                                     "Label8",  "Label9",  "Label10", "Label11",  "Label12",  "Label13",
                                     "Label14", "Label15", "Combo1",  "Command1", "Command2", "Command3"};
 
-// Every picture a window definition names: the resource exists and its natural size is the box's size.
-void checkPicture(const QString &file, const ticket::TwipRect &box, const QString &where)
+// Every picture a window shows: its box has the drawing's natural size, which is the definition's size.
+void checkPictures(FormWindow *window)
 {
-    const QImage picture(ticket::picturePath(file));
-    QVERIFY2(!picture.isNull(), qPrintable(where + ": " + file + " is missing"));
-    QCOMPARE(picture.size() * 15, QSize(box.width, box.height));
+    for (const auto &control : window->definition().controls) {
+        if (control.kind != ControlKind::Picture)
+            continue;
+        auto *box = window->control<ticket::PictureBox>(control.name);
+        QVERIFY2(box && box->hasPicture(), qPrintable(window->objectName() + ": " + control.picture));
+        QCOMPARE(box->size(), box->naturalSize());
+        QCOMPARE(box->naturalSize() * 15, QSize(control.geometry.width, control.geometry.height));
+    }
+}
+
+QString frameTitle(FormWindow *window, const QString &name)
+{
+    auto *frame = window->control<QGroupBox>(name);
+    return frame ? frame->title() : QStringLiteral("<no %1>").arg(name);
+}
+
+// A program's content folder made of the given files, on disk, with one rendered drawing.
+class ContentFixture {
+  public:
+    explicit ContentFixture(const QMap<QString, QByteArray> &files)
+    {
+        QDir(m_dir.path()).mkpath("pictures");
+        QImage drawing(4, 2, QImage::Format_RGB32);
+        drawing.fill(Qt::white);
+        drawing.save(m_dir.filePath("pictures/drawing.bmp"), "BMP");
+        for (auto it = files.begin(); it != files.end(); ++it) {
+            QFile file(m_dir.filePath(it.key()));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(it.value());
+        }
+    }
+    ticket::ProgramContent content() const { return ticket::ProgramContent(m_dir.path()); }
+
+  private:
+    QTemporaryDir m_dir;
+};
+
+const QByteArray Reference =
+    R"({"ticket": {"name": "Form0", "caption": "", "client": [600, 300], "controls": [
+    {"name": "Frame3", "kind": "frame", "text": "", "geometry": [0, 0, 300, 300]},
+    {"name": "Label3", "kind": "label", "parent": "Frame3", "text": "", "geometry": [15, 15, 90, 30]},
+    {"name": "Frame2", "kind": "frame", "text": "", "geometry": [300, 0, 300, 300]}]}})";
+
+QByteArray ticketJson(const QByteArray &extra)
+{
+    return R"({"tickets": [{"number": 7, "caption": "Билет 7", "client": [600, 300], "task": "t", "list": "l",
+        "offered": ["a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "Не знаю"],
+        "accepted": ["a", "b", "c", "d", "e"])" +
+           extra + "}]}";
 }
 
 } // namespace
@@ -60,11 +111,6 @@ class TestContent : public QObject {
         const bool control = program == "control";
         const Ticket &content = control ? m_control->tickets()[index] : m_exam->tickets()[index];
         QCOMPARE(content.number, index + 1);
-        QCOMPARE(content.offeredAnswers.size(), 15);
-        QCOMPARE(content.offeredAnswers.last(), QStringLiteral("Не знаю"));
-        QCOMPARE(content.acceptedAnswers.size(), 5);
-        for (const QString &accepted : content.acceptedAnswers)
-            QVERIFY2(content.offeredAnswers.contains(accepted), qPrintable(accepted));
         QVERIFY(content.caption.startsWith(QStringLiteral("Билет %1 ").arg(content.number)));
 
         ticket::FormSet &forms = control ? m_control->forms() : m_exam->forms();
@@ -76,12 +122,12 @@ class TestContent : public QObject {
             const bool renamed = name == "Frame2" && window->control<QWidget>("Frame2(0)");
             QVERIFY2(renamed || window->control<QWidget>(name), qPrintable(name));
         }
-        QCOMPARE(answerList(window)->count(), 15);
+        QCOMPARE(entries(window), content.offeredAnswers);
         QCOMPARE(labelText(window, "Label3"), content.task);
-        for (const auto &control : window->definition().controls) {
-            if (control.kind == ControlKind::Picture)
-                checkPicture(control.picture, control.geometry, window->objectName());
-        }
+        const QString listFrame = window->control<QWidget>("Frame2(0)") ? "Frame2(0)" : "Frame2";
+        QCOMPARE(frameTitle(window, listFrame), content.listCaption);
+        QCOMPARE(frameTitle(window, "Frame5"), QStringLiteral(" Б и л е т   № %1").arg(content.number));
+        checkPictures(window);
         window->hide();
     }
 
@@ -107,19 +153,192 @@ class TestContent : public QObject {
             QVERIFY2(!content.next, qPrintable(content.windowName()));
     }
 
+    void titleAndMenuPictures_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("control test title") << "control"
+                                            << "Form54";
+        QTest::newRow("examination menu") << "exam"
+                                          << "Form0";
+    }
     void titleAndMenuPictures()
     {
-        for (const char *file : {":/control_test/windows.json", ":/examination/windows.json"}) {
-            const QJsonObject windows = ticket::readJsonFile(file);
-            for (const QString &key : windows.keys()) {
-                const ticket::WindowDefinition window = ticket::windowFromJson(windows[key].toObject());
-                for (const auto &control : window.controls) {
-                    if (control.kind == ControlKind::Picture)
-                        checkPicture(control.picture, control.geometry, window.name);
-                }
-                if (!window.background.isEmpty())
-                    QVERIFY(!QImage(ticket::picturePath(window.background)).isNull());
-            }
+        QFETCH(QString, program);
+        QFETCH(QString, window);
+        ticket::FormSet &forms = program == "control" ? m_control->forms() : m_exam->forms();
+        forms.makeEach();
+        checkPictures(forms.find(window));
+    }
+
+    // A program's drawings lie under its own folder: another program's drawing is not carried.
+    void picturesAreTheProgramsOwn()
+    {
+        ticket::ProgramContent exam(QStringLiteral(":/examination"));
+        ticket::ProgramContent control(QStringLiteral(":/control_test"));
+        const QString examOnly = QStringLiteral("exam-menu-background-group-photo.bmp");
+        QVERIFY(QFile::exists(exam.pictureFolder() + "/" + examOnly));
+        QVERIFY(!QFile::exists(control.pictureFolder() + "/" + examOnly));
+    }
+
+    void malformedContent_data()
+    {
+        QTest::addColumn<QByteArray>("windows");
+        QTest::addColumn<QByteArray>("tickets");
+        QTest::addColumn<QString>("error");
+        const auto window = [](const QByteArray &control, const QByteArray &window = {}) {
+            return R"({"ticket": {"name": "Form0", "caption": "", "client": [600, 300])" + window +
+                   R"(, "controls": [{"name": "Frame3", "kind": "frame", "geometry": [0, 0, 300, 300]}, )" +
+                   control + "]}}";
+        };
+        const QByteArray good = ticketJson({});
+        QTest::newRow("unknown control key")
+            << window(R"({"name": "Label3", "kind": "label", "geometry": [0, 0, 9, 9], "colour": 1})") << good
+            << R"(window Form0: control Label3: key "colour" is unknown)";
+        QTest::newRow("geometry of three numbers")
+            << window(R"({"name": "Label3", "kind": "label", "geometry": [0, 0, 9]})") << good
+            << R"(control Label3: key "geometry" must be 4 whole numbers)";
+        QTest::newRow("geometry with a text")
+            << window(R"({"name": "Label3", "kind": "label", "geometry": [0, "0", 9, 9]})") << good
+            << R"(control Label3: key "geometry" must be 4 whole numbers)";
+        QTest::newRow("unknown kind")
+            << window(R"({"name": "Label3", "kind": "slider", "geometry": [0, 0, 9, 9]})") << good
+            << R"(control Label3: key "kind": unknown kind "slider")";
+        QTest::newRow("unknown border") << window({}, R"(, "border": "thick")").replace("}, ]", "}]") << good
+                                        << R"(window Form0: key "border": unknown border "thick")";
+        QTest::newRow("parent that does not exist")
+            << window(R"({"name": "Label3", "kind": "label", "parent": "Frame9", "geometry": [0, 0, 9, 9]})")
+            << good << R"(control Label3: key "parent": no frame Frame9 before it)";
+        QTest::newRow("picture that is not there")
+            << window(
+                   R"({"name": "Image1", "kind": "picture", "picture": "none.svg", "geometry": [0, 0, 9, 9]})")
+            << good << R"(control Image1: key "picture": picture "none.svg" is not carried by the program)";
+        QTest::newRow("malformed windows file") << QByteArray(R"({"ticket": {)") << good << "malformed JSON";
+        QTest::newRow("unknown ticket key")
+            << Reference << ticketJson(R"(, "answers": [])") << R"(ticket 7: key "answers" is unknown)";
+        QTest::newRow("change of a control that does not exist")
+            << Reference << ticketJson(R"(, "controls": {"Label99": {"text": "x"}})")
+            << R"(ticket 7: control Label99: no such control in Form7)";
+        QTest::newRow("change with an unknown key")
+            << Reference << ticketJson(R"(, "controls": {"Label3": {"txt": "x"}})")
+            << R"(ticket 7: control Label3: key "txt" is unknown)";
+        QTest::newRow("accepted answer not offered")
+            << Reference << QByteArray(ticketJson({})).replace(R"("e"])", R"("z"])")
+            << R"(ticket 7: key "accepted": "z" is not offered)";
+        QTest::newRow("fourteen offered answers")
+            << Reference << QByteArray(ticketJson({})).replace(R"("n", )", "")
+            << R"(ticket 7: key "offered" must hold 15 answers, the last "Не знаю")";
+        QTest::newRow("added drawing that is not there")
+            << Reference
+            << ticketJson(R"(, "added": [{"name": "Image1", "kind": "picture", "parent": "Frame3",
+                 "geometry": [0, 0, 9, 9], "picture": "missing.svg"}])")
+            << R"(ticket 7: window Form7: control Image1: key "picture": picture "missing.svg")";
+    }
+    void malformedContent()
+    {
+        QFETCH(QByteArray, windows);
+        QFETCH(QByteArray, tickets);
+        QFETCH(QString, error);
+        ContentFixture fixture({{"windows.json", windows}, {"tickets.json", tickets}});
+        const ticket::ProgramContent content = fixture.content();
+        try {
+            const ticket::WindowDefinition reference = content.window("ticket");
+            for (const Ticket &ticket : content.tickets({"tickets.json"}))
+                ticket::ticketWindowDefinition(reference, ticket);
+            QFAIL("no error");
+        } catch (const ticket::ContentError &caught) {
+            QVERIFY2(caught.message().contains(error), qPrintable(caught.message()));
+        }
+    }
+
+    void wellFormedFixtureGivesNoError()
+    {
+        ContentFixture fixture(
+            {{"windows.json", Reference},
+             {"tickets.json", ticketJson(R"(, "added": [{"name": "Image1", "kind": "picture", "parent":
+                                     "Frame3", "geometry": [0, 0, 60, 30], "picture": "drawing.svg"}])")}});
+        const ticket::WindowDefinition window = ticket::ticketWindowDefinition(
+            fixture.content().window("ticket"), fixture.content().tickets({"tickets.json"}).first());
+        // The drawing lies behind the task, first in its frame.
+        QCOMPARE(window.indexOf("Image1"), window.indexOf("Frame3") + 1);
+    }
+
+    void takenTickets_data()
+    {
+        QTest::addColumn<QByteArray>("changes");
+        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<QString>("error");
+        const QStringList base = {"a", "b", "c", "d", "e", "f", "g",      "h",
+                                  "i", "j", "k", "l", "m", "n", "Не знаю"};
+        QTest::newRow("taken unchanged") << QByteArray(R"({"number": 7})") << base << QString();
+        QStringList moved = base;
+        moved.move(13, 0);
+        QTest::newRow("other order")
+            << QByteArray(
+                   R"({"number": 7, "offeredOrder": [14, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15]})")
+            << moved << QString();
+        QStringList renamed = moved;
+        renamed[0] = "N";
+        QTest::newRow("reworded after the order, whatever the keys' order")
+            << QByteArray(R"({"number": 7, "offeredRenamed": {"n": "N"},
+                  "offeredOrder": [14, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15]})")
+            << renamed << QString();
+        QTest::newRow("position named twice")
+            << QByteArray(
+                   R"({"number": 7, "offeredOrder": [1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15]})")
+            << QStringList() << R"(ticket 7: key "offeredOrder" must name each base position once)";
+        QTest::newRow("rewording of a text not offered")
+            << QByteArray(R"({"number": 7, "offeredRenamed": {"x": "y"}})") << QStringList()
+            << R"(ticket 7: key "offeredRenamed": "x" is not offered)";
+        QTest::newRow("ticket the base lacks") << QByteArray(R"({"number": 8})") << QStringList()
+                                               << R"(ticket 8: key "number": no such ticket to take)";
+    }
+    void takenTickets()
+    {
+        QFETCH(QByteArray, changes);
+        QFETCH(QStringList, offered);
+        QFETCH(QString, error);
+        ContentFixture fixture(
+            {{"base.json", ticketJson(R"(, "next": 8, "controls": {"Label3": {"text": "x"}})")},
+             {"taken.json", R"({"tickets": [)" + changes + "]}"}});
+        try {
+            const QList<Ticket> taken = fixture.content().takenTickets({"base.json"}, "taken.json");
+            QVERIFY2(error.isEmpty(), "no error");
+            QCOMPARE(taken.size(), 1);
+            QCOMPARE(taken[0].offeredAnswers, offered);
+            QCOMPARE(taken[0].acceptedAnswers, QStringList({"a", "b", "c", "d", "e"}));
+            QCOMPARE(taken[0].next, 8);
+        } catch (const ticket::ContentError &caught) {
+            QVERIFY2(!error.isEmpty() && caught.message().contains(error), qPrintable(caught.message()));
+        }
+    }
+
+    void takenChangesMergeControlByControl()
+    {
+        ContentFixture fixture(
+            {{"base.json",
+              ticketJson(R"(, "next": 8, "controls": {"Label3": {"text": "x", "visible": false}})")},
+             {"taken.json",
+              R"({"tickets": [{"number": 7, "next": null, "controls": {"Label3": {"text": "y"}}}]})"}});
+        const Ticket taken = fixture.content().takenTickets({"base.json"}, "taken.json").first();
+        QVERIFY(!taken.next);
+        const QJsonObject label = taken.controlChanges["Label3"].toObject();
+        QCOMPARE(label["text"].toString(), QStringLiteral("y"));
+        QCOMPARE(label["visible"].toBool(true), false);
+    }
+
+    void missingControlThatHandlersNeed()
+    {
+        ContentFixture fixture({{"windows.json", Reference}, {"tickets.json", ticketJson({})}});
+        const Ticket content = fixture.content().tickets({"tickets.json"}).first();
+        ticket::RunningTotals totals;
+        try {
+            ticket::TicketWindow window(
+                ticket::ticketWindowDefinition(fixture.content().window("ticket"), content), content, totals,
+                {});
+            QFAIL("no error");
+        } catch (const ticket::ContentError &caught) {
+            QCOMPARE(caught.message(), QStringLiteral("window Form7: control Combo1 is missing"));
         }
     }
 

@@ -53,7 +53,7 @@ class TestControlTest : public QObject {
     void startsOnTheTitleWindow()
     {
         controltest::ControlTest test;
-        test.start();
+        test.start(QStringLiteral("Form54"));
         FormWindow *title = test.forms().find("Form54");
         QVERIFY(title && title->isVisible());
         QVERIFY(!test.forms().find("Form1"));
@@ -67,7 +67,7 @@ class TestControlTest : public QObject {
     void startButtonOpensTicketOneWithCountersAtZero()
     {
         controltest::ControlTest test;
-        test.start();
+        test.start(QStringLiteral("Form54"));
         click(test.forms().find("Form54"), "Command1");
         QCOMPARE(visibleWindows(test), QStringList{"Form1"});
         TicketWindow *first = ticketWindow(test, 1);
@@ -88,7 +88,7 @@ class TestControlTest : public QObject {
         QFETCH(int, accepted);
         QFETCH(QString, average);
         controltest::ControlTest test;
-        test.start();
+        test.start(QStringLiteral("Form54"));
         click(test.forms().find("Form54"), "Command1");
         answerTicket(ticketWindow(test, 1), accepted);
         click(ticketWindow(test, 1), "Command2");
@@ -119,7 +119,7 @@ class TestControlTest : public QObject {
         QFETCH(QString, average);
         EndRecorder ends;
         controltest::ControlTest test;
-        test.start();
+        test.start(QStringLiteral("Form54"));
         click(test.forms().find("Form54"), "Command1");
         for (int n = 1; n <= 53; ++n) {
             TicketWindow *window = ticketWindow(test, n);

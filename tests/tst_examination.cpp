@@ -35,7 +35,7 @@ struct Exam {
         auto random = std::make_unique<FixedRandom>(std::move(draws));
         this->random = random.get();
         exam = std::make_unique<Examination>(std::move(random));
-        exam->start();
+        exam->start(QStringLiteral("Form57"));
         settle();
     }
     FormWindow *menu() const { return exam->forms().find("Form0"); }
@@ -230,7 +230,7 @@ class TestExamination : public QObject {
         typeAndAnswer(ticket, right[1].toUpper());
         QCOMPARE(labelText(ticket, "Label9"), QStringLiteral("0"));
         QCOMPARE(labelText(ticket, "Label15"), QStringLiteral("1,66666666666667"));
-        QCOMPARE(exam.exam->state().roundedGrade, 1.67);
+        QCOMPARE(exam.exam->state().grade.roundedGrade, 1.67);
         QVERIFY(button(ticket, "Command1")->isEnabled());
         QVERIFY(!button(ticket, "Command2")->isEnabled());
         chooseAndAnswer(ticket, right[1]);
@@ -238,7 +238,7 @@ class TestExamination : public QObject {
         QVERIFY(!button(ticket, "Command1")->isEnabled());
         QVERIFY(button(ticket, "Command2")->isEnabled());
         QCOMPARE(labelText(ticket, "Label11"), QStringLiteral("15"));
-        QVERIFY(!exam.exam->state().earlyExitFlag);
+        QVERIFY(!exam.exam->state().grade.earlyExitFlag);
     }
 
     void firstFocus_data()

@@ -7,6 +7,29 @@
 
 namespace ticket {
 
+namespace {
+
+QMargins &framesSeen()
+{
+    static QMargins frame;
+    return frame;
+}
+
+bool isFramed(const QWidget &window)
+{
+    return !window.windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
+QMargins actualFrame(const QWidget &window)
+{
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+} // namespace
+
 int twipsToPixels(int twips)
 {
     return static_cast<int>(std::lround(twips / double(TwipsPerPixel)));
@@ -19,14 +42,40 @@ int centredEdge(float screenTwips, float windowTwips)
     return static_cast<int>(whole / 2);
 }
 
+QMargins expectedFrame(const QWidget &window)
+{
+    if (!isFramed(window))
+        return {};
+    if (window.isVisible()) {
+        const QMargins actual = actualFrame(window);
+        if (!actual.isNull())
+            return actual;
+    }
+    return framesSeen();
+}
+
+bool learnFrame(const QWidget &window)
+{
+    if (!isFramed(window) || !window.isVisible())
+        return false;
+    const QMargins actual = actualFrame(window);
+    if (actual.isNull() || actual == framesSeen())
+        return false;
+    framesSeen() = actual;
+    return true;
+}
+
 void centreOnScreen(QWidget &window)
 {
     const QRect screen = window.screen()->geometry();
+    const QMargins frame = expectedFrame(window);
+    const QSize outer = window.size().grownBy(frame);
     const auto twips = [](int pixels) { return float(pixels) * TwipsPerPixel; };
-    const int left = centredEdge(twips(screen.width()), twips(window.frameGeometry().width()));
-    window.move(screen.x() + twipsToPixels(left), window.frameGeometry().y());
-    const int top = centredEdge(twips(screen.height()), twips(window.frameGeometry().height()));
-    window.move(window.frameGeometry().x(), screen.y() + twipsToPixels(top));
+    // A top-level window's position is that of its frame.
+    const int left = centredEdge(twips(screen.width()), twips(outer.width()));
+    window.move(screen.x() + twipsToPixels(left), window.pos().y());
+    const int top = centredEdge(twips(screen.height()), twips(outer.height()));
+    window.move(window.pos().x(), screen.y() + twipsToPixels(top));
 }
 
 } // namespace ticket

@@ -49,7 +49,7 @@ QLabel *makeLabel(const ControlDefinition &control, QWidget *parent)
     label->setText(control.text);
     label->setWordWrap(!control.autoSize);
     label->setAlignment((control.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-    label->setAutoFillBackground(true);
+    label->setAutoFillBackground(!control.transparent);
     if (control.border) {
         label->setFrameShape(QFrame::Box);
         label->setLineWidth(1);
@@ -57,7 +57,7 @@ QLabel *makeLabel(const ControlDefinition &control, QWidget *parent)
     return label;
 }
 
-QWidget *makeControl(const ControlDefinition &control, QWidget *parent)
+QWidget *makeControl(const WindowDefinition &window, const ControlDefinition &control, QWidget *parent)
 {
     switch (control.kind) {
     case ControlKind::Frame: {
@@ -77,7 +77,7 @@ QWidget *makeControl(const ControlDefinition &control, QWidget *parent)
     case ControlKind::Combo:
         return new AnswerList(control.text, parent);
     case ControlKind::Picture:
-        return new PictureBox(control.picture, parent);
+        return new PictureBox(window.picturePath(control.picture), parent);
     }
     return nullptr;
 }
@@ -86,21 +86,20 @@ void configureWindow(QWidget &window, const WindowDefinition &definition)
 {
     window.setObjectName(definition.name);
     window.setWindowTitle(definition.caption);
-    window.resize(twipsToPixels(definition.clientWidth), twipsToPixels(definition.clientHeight));
+    const QSize client(twipsToPixels(definition.clientWidth), twipsToPixels(definition.clientHeight));
+    window.resize(client);
     Qt::WindowFlags flags = definition.inTaskBar ? Qt::Window : Qt::Tool;
-    switch (definition.border) {
-    case BorderKind::None:
+    if (definition.border == BorderKind::None)
         flags |= Qt::FramelessWindowHint;
-        break;
-    case BorderKind::Fixed:
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-        break;
-    case BorderKind::Sizable:
-        break;
-    }
+    else if (!definition.minMaxButtons)
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint;
     window.setWindowFlags(flags);
+    // A maximized window fills the screen whatever its border; otherwise only a sizable one can be resized.
+    if (definition.border != BorderKind::Sizable && !definition.maximized)
+        window.setFixedSize(client);
     if (!definition.background.isEmpty()) {
-        auto *background = new PictureBox(definition.background, &window);
+        auto *background = new PictureBox(definition.picturePath(definition.background), &window);
         background->move(0, 0);
     }
 }
@@ -115,7 +114,7 @@ QList<QWidget *> buildForm(QWidget &window, const WindowDefinition &definition)
     for (const ControlDefinition &control : definition.controls) {
         const auto parent = built.find(control.parent);
         QWidget *container = parent == built.end() ? &window : parent->second;
-        QWidget *widget = makeControl(control, container);
+        QWidget *widget = makeControl(definition, control, container);
         widget->setObjectName(control.name);
         widget->setFont(fontOf(control));
         widget->setGeometry(pixelRect(control.geometry));

@@ -9,18 +9,28 @@ void FormSet::add(const QString &name, Factory factory)
     m_factories[name] = std::move(factory);
 }
 
+FormWindow *FormSet::make(const QString &name)
+{
+    if (FormWindow *window = find(name))
+        return window;
+    const auto factory = m_factories.find(name);
+    if (factory == m_factories.end())
+        throw std::logic_error("no window " + name.toStdString());
+    m_made.push_back(factory->second());
+    return m_windows[name] = m_made.back().get();
+}
+
 FormWindow *FormSet::show(const QString &name)
 {
-    FormWindow *window = find(name);
-    if (!window) {
-        const auto factory = m_factories.find(name);
-        if (factory == m_factories.end())
-            throw std::logic_error("no window " + name.toStdString());
-        m_made.push_back(factory->second());
-        window = m_windows[name] = m_made.back().get();
-    }
+    FormWindow *window = make(name);
     window->showForm();
     return window;
+}
+
+void FormSet::makeEach()
+{
+    for (const auto &[name, factory] : m_factories)
+        make(name);
 }
 
 FormWindow *FormSet::find(const QString &name) const

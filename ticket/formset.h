@@ -22,11 +22,15 @@ class FormSet {
     ~FormSet();
 
     FormWindow *show(const QString &name);
+    // Makes every window not made yet, without showing it: the build's content check.
+    void makeEach();
     // The window if it has been created, else null.
     FormWindow *find(const QString &name) const;
     bool contains(const QString &name) const { return m_factories.count(name) > 0; }
 
   private:
+    FormWindow *make(const QString &name);
+
     std::map<QString, Factory> m_factories;
     std::map<QString, FormWindow *> m_windows;
     std::vector<std::unique_ptr<FormWindow>> m_made;

@@ -1,9 +1,13 @@
 #include "formwindow.h"
 
+#include "centreonscreen.h"
+#include "contenterror.h"
 #include "formbuilder.h"
 #include "programcontrol.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -12,6 +16,17 @@ namespace ticket {
 FormWindow::FormWindow(const WindowDefinition &definition) : m_definition(definition)
 {
     m_tabOrder = buildForm(*this, definition);
+    for (const ControlDefinition &control : definition.controls) {
+        if (control.isDefault)
+            m_defaultButton = this->control<QPushButton>(control.name);
+        if (control.isCancel)
+            m_cancelButton = this->control<QPushButton>(control.name);
+    }
+}
+
+void FormWindow::throwMissingControl(const QString &name) const
+{
+    throw ContentError(QStringLiteral("window %1: control %2 is missing").arg(m_definition.name, name));
 }
 
 // An owned window stays a window of its own, transient for its owner.
@@ -34,8 +49,8 @@ void FormWindow::showForm()
     if (!m_placed) {
         // The definitions ask every window to open centred on the screen; a load may place it again.
         m_placed = true;
-        const QRect screen = this->screen()->availableGeometry();
-        move(screen.center() - rect().center());
+        centreOnScreen(*this);
+        m_awaitsFrame = true;
     }
     if (!m_loaded) {
         m_loaded = true;
@@ -70,8 +85,42 @@ void FormWindow::hideForm()
     });
 }
 
+// The first framed window of a run learns the window manager's frame only once it is shown; centred on a
+// guess, it is centred again at once, and every later window is placed right from the start.
+void FormWindow::placeOnFirstShowing()
+{
+    if (!m_awaitsFrame || !isVisible())
+        return;
+    m_awaitsFrame = false;
+    if (learnFrame(*this) && !m_definition.maximized)
+        centreOnScreen(*this);
+}
+
+void FormWindow::pressIfUsable(QPushButton *button)
+{
+    if (button && button->isEnabled() && button->isVisible())
+        button->click();
+}
+
+void FormWindow::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        pressIfUsable(m_defaultButton);
+        break;
+    case Qt::Key_Escape:
+        pressIfUsable(m_cancelButton);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
 bool FormWindow::event(QEvent *event)
 {
+    if (event->type() == QEvent::Show)
+        QTimer::singleShot(0, this, &FormWindow::placeOnFirstShowing);
     if (event->type() == QEvent::WindowActivate) {
         QTimer::singleShot(0, this, [this] {
             formActivate();

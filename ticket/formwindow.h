@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QPushButton;
+
 namespace ticket {
 
 // A top-level window built from its definition. It is created on its first showing, which runs its load
@@ -27,6 +29,13 @@ class FormWindow : public QWidget {
     {
         return findChild<T *>(name, Qt::FindChildrenRecursively);
     }
+    // A control that handlers need: its absence is a ContentError naming the window and the control.
+    template <typename T> T *requiredControl(const QString &name) const
+    {
+        if (T *found = control<T>(name))
+            return found;
+        throwMissingControl(name);
+    }
     // The first enabled, visible control of the tab order; it takes the focus when the window opens.
     QWidget *firstFocus() const;
 
@@ -42,9 +51,19 @@ class FormWindow : public QWidget {
 
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Enter presses the default button and Esc the cancel button, wherever the focus is in the window,
+    // unless the focused control takes the key itself (a focused button is pressed by Enter as by Space).
+    void keyPressEvent(QKeyEvent *event) override;
 
   private:
+    [[noreturn]] void throwMissingControl(const QString &name) const;
+    void pressIfUsable(QPushButton *button);
+    void placeOnFirstShowing();
+
     WindowDefinition m_definition;
+    QPushButton *m_defaultButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    bool m_awaitsFrame = false; // centred before the window manager framed it
     QList<QWidget *> m_tabOrder;
     bool m_loaded = false;
     bool m_placed = false;

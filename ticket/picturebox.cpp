@@ -1,21 +1,13 @@
 #include "picturebox.h"
 
-#include <QFileInfo>
 #include <QPainter>
 
 namespace ticket {
 
-QString picturePath(const QString &file)
+PictureBox::PictureBox(const QString &path, QWidget *parent) : QWidget(parent)
 {
-    // Drawings are rendered into bitmaps of the same name while building; the name ends at its first dot
-    // there as here.
-    return QStringLiteral(":/pictures/") + QFileInfo(file).baseName() + QStringLiteral(".bmp");
-}
-
-PictureBox::PictureBox(const QString &file, QWidget *parent) : QWidget(parent)
-{
-    if (!file.isEmpty() && !m_picture.load(picturePath(file), "BMP"))
-        qWarning("picture %s is missing", qPrintable(file));
+    if (!m_picture.load(path, "BMP"))
+        qWarning("picture %s is missing", qPrintable(path));
     if (hasPicture())
         resize(naturalSize());
 }

@@ -5,15 +5,12 @@
 
 namespace ticket {
 
-// Where a program carries the drawing of this file name.
-QString picturePath(const QString &file);
-
-// Shows a drawing at its natural size, one drawing unit to a pixel. A drawing the program does not carry
-// leaves the box empty.
+// Shows a rendered drawing at its natural size, one drawing unit to a pixel. The content check makes sure
+// that every drawing a window names is carried; one that is not leaves the box empty.
 class PictureBox : public QWidget {
     Q_OBJECT
   public:
-    PictureBox(const QString &file, QWidget *parent);
+    PictureBox(const QString &path, QWidget *parent);
     bool hasPicture() const;
     QSize naturalSize() const;
 

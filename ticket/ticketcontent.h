@@ -15,7 +15,7 @@ namespace ticket {
 // offers and accepts, and what its window changes against the program's reference window.
 struct Ticket {
     int number = 0;
-    QString reference; // which reference window of the program; empty for the program's only one
+    QString reference; // which reference window of the program; empty for the program's usual one
     QString caption;
     int clientWidth = 0;
     int clientHeight = 0;
@@ -23,9 +23,9 @@ struct Ticket {
     QString listCaption;
     QStringList offeredAnswers;
     QStringList acceptedAnswers;
-    QJsonObject controlChanges; // control name -> changes
-    QList<ControlDefinition> drawings;
-    QStringList tabOrder; // empty: the reference's
+    QJsonObject controlChanges;     // control name -> changes
+    QList<ControlDefinition> added; // drawings and hidden controls the reference lacks
+    QStringList tabOrder;           // empty: the reference's
     bool resetsTotals = false;
     bool centres = true;
     std::optional<int> next; // the chain's next ticket; none for the last one
@@ -34,14 +34,25 @@ struct Ticket {
 };
 
 inline constexpr int AnswersPerTicket = 5;
+inline constexpr int OfferedPerTicket = 15;
 
+// Strict: an unknown key or a value of the wrong type is a ContentError naming the ticket and the key.
 Ticket ticketFromJson(const QJsonObject &json);
-// Every ticket of a program's content files, in file order.
+// Every ticket of a program's content files, in file order; errors name the file.
 QList<Ticket> ticketsFromFiles(const QStringList &paths);
-QJsonObject readJsonFile(const QString &path);
 
-// The ticket's window: the reference with the ticket's texts, changes, drawings and tab order applied.
+// A program that takes another's tickets: the file at changesPath lists, in "tickets", the tickets taken from
+// the base files by number, each with its differences. A difference replaces a key of the base ticket, except
+// "controls" (merged control by control, key by key), "added" (appended), "offeredOrder" (the base's offered
+// answers by their positions, from 1) and "offeredRenamed" (old text -> new text).
+QList<Ticket> takenTickets(const QStringList &basePaths, const QString &changesPath);
+
+// The ticket's window: the reference with the ticket's texts, changes, added controls and tab order applied.
+// A change naming a control the reference lacks is a ContentError naming the ticket.
 WindowDefinition ticketWindowDefinition(const WindowDefinition &reference, const Ticket &ticket);
+// What every ticket must hold whatever its window: 15 offered answers ending with "Не знаю", five accepted
+// answers each offered.
+void checkTicket(const Ticket &ticket);
 
 QString ticketFrameCaption(int number);
 

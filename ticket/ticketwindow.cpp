@@ -12,8 +12,9 @@ namespace ticket {
 TicketWindow::TicketWindow(const WindowDefinition &definition, const Ticket &ticket, RunningTotals &totals,
                            TicketRules rules)
     : FormWindow(definition), m_ticket(ticket), m_totals(totals), m_rules(std::move(rules)),
-      m_list(control<AnswerList>("Combo1")), m_answerButton(control<QPushButton>("Command1")),
-      m_nextButton(control<QPushButton>("Command2")), m_exitButton(control<QPushButton>("Command3"))
+      m_list(requiredControl<AnswerList>("Combo1")), m_answerButton(requiredControl<QPushButton>("Command1")),
+      m_nextButton(requiredControl<QPushButton>("Command2")),
+      m_exitButton(requiredControl<QPushButton>("Command3"))
 {
     connect(m_answerButton, &QPushButton::clicked, this, &TicketWindow::confirmAnswer);
     connect(m_nextButton, &QPushButton::clicked, this, &TicketWindow::nextTicket);
@@ -29,7 +30,7 @@ void TicketWindow::formLoad()
     m_ticketPoints = 0;
     if (m_ticket.resetsTotals)
         m_totals.reset();
-    if (m_rules.lastOfChain)
+    if (m_rules.exitDisabledFromLoad)
         m_exitButton->setEnabled(false);
     showTotals();
 }
@@ -59,7 +60,7 @@ void TicketWindow::confirmAnswer()
         m_answerButton->setEnabled(false);
     if (answers == m_rules.exitDisabledAtAnswer)
         m_exitButton->setEnabled(false);
-    if (answers == AnswersPerTicket && !m_rules.lastOfChain)
+    if (answers == AnswersPerTicket && m_rules.lastAnswerReleasesNext)
         m_nextButton->setEnabled(true);
     m_list->removeAnswered();
 }
@@ -86,8 +87,7 @@ void TicketWindow::showTotals()
 
 void TicketWindow::setLabel(const char *name, const QString &text)
 {
-    if (auto *label = control<QLabel>(QLatin1String(name)))
-        label->setText(text);
+    requiredControl<QLabel>(QLatin1String(name))->setText(text);
 }
 
 } // namespace ticket

@@ -16,8 +16,10 @@ class AnswerList;
 // What a program varies in the ticket window for all of its tickets, and where its buttons lead.
 struct TicketRules {
     int acceptedAnswerPoints = 1;
-    int exitDisabledAtAnswer = AnswersPerTicket; // the examination disables it with the first answer
-    bool lastOfChain = false; // exit disabled from the load, the fifth answer enables nothing
+    // The answer that disables the exit button; none: never disabled.
+    std::optional<int> exitDisabledAtAnswer = AnswersPerTicket;
+    bool exitDisabledFromLoad = false; // the control test's last ticket leaves no way out but its answers
+    bool lastAnswerReleasesNext = true;
     std::function<void()> next;
     std::function<void(class TicketWindow &)> exit;
     std::function<void()> answered; // after the totals of an answer are kept

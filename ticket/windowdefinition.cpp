@@ -1,12 +1,21 @@
 #include "windowdefinition.h"
 
-#include <QJsonArray>
+#include "contenterror.h"
+#include "jsonreading.h"
 
-#include <stdexcept>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
 
 namespace ticket {
 
 namespace {
+
+const QStringList ControlKeys = {"name",        "kind",        "parent",  "text",   "geometry", "font",
+                                 "enabled",     "visible",     "tab",     "border", "centred",  "autosize",
+                                 "transparent", "dragOutline", "default", "cancel", "picture"};
+const QStringList WindowKeys = {"name",      "caption", "client",     "border",  "minMaxButtons",
+                                "maximized", "taskbar", "background", "controls"};
 
 ControlKind kindFromName(const QString &kind)
 {
@@ -19,38 +28,63 @@ ControlKind kindFromName(const QString &kind)
         if (name == kind)
             return value;
     }
-    throw std::runtime_error("unknown control kind: " + kind.toStdString());
+    throw ContentError(QStringLiteral("key \"kind\": unknown kind \"%1\"").arg(kind));
 }
 
 BorderKind borderFromName(const QString &border)
 {
-    if (border == "none")
+    if (border == QLatin1String("none"))
         return BorderKind::None;
-    if (border == "fixed")
+    if (border == QLatin1String("fixed"))
         return BorderKind::Fixed;
-    return BorderKind::Sizable;
+    if (border == QLatin1String("sizable"))
+        return BorderKind::Sizable;
+    throw ContentError(QStringLiteral("key \"border\": unknown border \"%1\"").arg(border));
 }
 
-ControlDefinition controlFromJson(const QJsonObject &json)
+TwipRect rectAt(const QJsonObject &json, const QString &key)
 {
-    ControlDefinition control;
-    control.name = json["name"].toString();
-    control.kind = kindFromName(json["kind"].toString());
-    control.parent = json["parent"].toString();
-    control.text = json["text"].toString();
-    control.geometry = rectFromJson(json["geometry"]);
+    const QList<int> values = intsAt(json, key, 4);
+    return {values[0], values[1], values[2], values[3]};
+}
+
+FontDefinition fontFromJson(const QJsonObject &json)
+{
+    return withinContext(QStringLiteral("key \"font\""), [&] {
+        requireKnownKeys(json, {"family", "points", "bold", "italic", "underline"});
+        FontDefinition font;
+        font.family = stringAt(json, "family");
+        font.points = doubleAt(json, "points", 8.0);
+        font.bold = boolAt(json, "bold", false);
+        font.italic = boolAt(json, "italic", false);
+        font.underline = boolAt(json, "underline", false);
+        return font;
+    });
+}
+
+// Sets the keys present in json; those absent keep the control's values.
+void applyControlKeys(ControlDefinition &control, const QJsonObject &json)
+{
+    requireKnownKeys(json, ControlKeys);
+    control.name = stringAt(json, "name", control.name);
+    control.parent = stringAt(json, "parent", control.parent);
+    control.text = stringAt(json, "text", control.text);
+    if (json.contains("geometry"))
+        control.geometry = rectAt(json, "geometry");
     if (json.contains("font"))
-        control.font = fontFromJson(json["font"].toObject());
-    control.enabled = json["enabled"].toBool(true);
-    control.visible = json["visible"].toBool(true);
+        control.font = fontFromJson(objectAt(json, "font"));
+    control.enabled = boolAt(json, "enabled", control.enabled);
+    control.visible = boolAt(json, "visible", control.visible);
     if (json.contains("tab"))
-        control.tabIndex = json["tab"].toInt();
-    control.border = json["border"].toBool();
-    control.centred = json["centred"].toBool();
-    control.autoSize = json["autosize"].toBool();
-    control.dragOutline = json["dragOutline"].toBool();
-    control.picture = json["picture"].toString();
-    return control;
+        control.tabIndex = intAt(json, "tab");
+    control.border = boolAt(json, "border", control.border);
+    control.centred = boolAt(json, "centred", control.centred);
+    control.autoSize = boolAt(json, "autosize", control.autoSize);
+    control.transparent = boolAt(json, "transparent", control.transparent);
+    control.dragOutline = boolAt(json, "dragOutline", control.dragOutline);
+    control.isDefault = boolAt(json, "default", control.isDefault);
+    control.isCancel = boolAt(json, "cancel", control.isCancel);
+    control.picture = stringAt(json, "picture", control.picture);
 }
 
 } // namespace
@@ -76,65 +110,114 @@ int WindowDefinition::indexOf(const QString &name) const
     return -1;
 }
 
-TwipRect rectFromJson(const QJsonValue &json)
+QString WindowDefinition::picturePath(const QString &file) const
 {
-    const QJsonArray values = json.toArray();
-    if (values.size() != 4)
-        return {};
-    return {values[0].toInt(), values[1].toInt(), values[2].toInt(), values[3].toInt()};
+    // Drawings are rendered into bitmaps of the same name while building; the name ends at its first dot
+    // there as here.
+    return pictureFolder + QLatin1Char('/') + QFileInfo(file).baseName() + QStringLiteral(".bmp");
 }
 
-FontDefinition fontFromJson(const QJsonObject &json)
+ControlDefinition controlFromJson(const QJsonObject &json)
 {
-    FontDefinition font;
-    font.family = json["family"].toString();
-    font.points = json["points"].toDouble(8.0);
-    font.bold = json["bold"].toBool();
-    font.italic = json["italic"].toBool();
-    font.underline = json["underline"].toBool();
-    return font;
+    const QString name = stringAt(json, "name");
+    return withinContext(QStringLiteral("control %1").arg(name.isEmpty() ? QStringLiteral("?") : name), [&] {
+        if (name.isEmpty())
+            throw ContentError(QStringLiteral("key \"name\" is missing"));
+        if (!json.contains("geometry"))
+            throw ContentError(QStringLiteral("key \"geometry\" is missing"));
+        ControlDefinition control;
+        control.kind = kindFromName(stringAt(json, "kind"));
+        applyControlKeys(control, json);
+        return control;
+    });
 }
 
-WindowDefinition windowFromJson(const QJsonObject &json)
+WindowDefinition windowFromJson(const QJsonObject &json, const QString &pictureFolder)
 {
-    WindowDefinition window;
-    window.name = json["name"].toString();
-    window.caption = json["caption"].toString();
-    const QJsonArray client = json["client"].toArray();
-    window.clientWidth = client.at(0).toInt();
-    window.clientHeight = client.at(1).toInt();
-    window.border = borderFromName(json["border"].toString());
-    window.maximized = json["maximized"].toBool();
-    window.inTaskBar = json["taskbar"].toBool(true);
-    window.background = json["background"].toString();
-    for (const QJsonValue &control : json["controls"].toArray())
-        window.controls.append(controlFromJson(control.toObject()));
-    return window;
+    const QString name = stringAt(json, "name");
+    return withinContext(QStringLiteral("window %1").arg(name.isEmpty() ? QStringLiteral("?") : name), [&] {
+        requireKnownKeys(json, WindowKeys);
+        WindowDefinition window;
+        window.name = name;
+        window.pictureFolder = pictureFolder;
+        window.caption = stringAt(json, "caption");
+        const QList<int> client = intsAt(json, "client", 2);
+        window.clientWidth = client[0];
+        window.clientHeight = client[1];
+        window.border = borderFromName(stringAt(json, "border", QStringLiteral("sizable")));
+        window.minMaxButtons = boolAt(json, "minMaxButtons", true);
+        window.maximized = boolAt(json, "maximized", false);
+        window.inTaskBar = boolAt(json, "taskbar", true);
+        window.background = stringAt(json, "background");
+        for (const QJsonValue &control : arrayAt(json, "controls")) {
+            if (!control.isObject())
+                throw ContentError(QStringLiteral("key \"controls\" must be a list of objects"));
+            window.controls.append(controlFromJson(control.toObject()));
+        }
+        return window;
+    });
 }
 
 void applyControlChanges(WindowDefinition &window, const QString &name, const QJsonObject &changes)
 {
-    ControlDefinition *control = window.control(name);
-    if (!control)
-        throw std::runtime_error("no control " + name.toStdString() + " in " + window.name.toStdString());
-    if (changes.contains("geometry"))
-        control->geometry = rectFromJson(changes["geometry"]);
-    if (changes.contains("text"))
-        control->text = changes["text"].toString();
-    if (changes.contains("font"))
-        control->font = fontFromJson(changes["font"].toObject());
-    if (changes.contains("visible"))
-        control->visible = changes["visible"].toBool();
-    if (changes.contains("enabled"))
-        control->enabled = changes["enabled"].toBool();
-    if (changes.contains("name")) {
-        const QString renamed = changes["name"].toString();
-        for (ControlDefinition &child : window.controls) {
-            if (child.parent == name)
-                child.parent = renamed;
+    withinContext(QStringLiteral("control %1").arg(name), [&] {
+        ControlDefinition *control = window.control(name);
+        if (!control)
+            throw ContentError(QStringLiteral("no such control in %1").arg(window.name));
+        if (changes.contains("kind"))
+            throw ContentError(QStringLiteral("key \"kind\" cannot be changed"));
+        applyControlKeys(*control, changes);
+        if (control->name != name) {
+            for (ControlDefinition &child : window.controls) {
+                if (child.parent == name)
+                    child.parent = control->name;
+            }
         }
-        control->name = renamed;
-    }
+    });
+}
+
+void insertBehind(WindowDefinition &window, const ControlDefinition &control)
+{
+    const int parent = window.indexOf(control.parent);
+    window.controls.insert(parent + 1, control);
+}
+
+void checkWindow(const WindowDefinition &window)
+{
+    withinContext(QStringLiteral("window %1").arg(window.name), [&] {
+        if (window.clientWidth <= 0 || window.clientHeight <= 0)
+            throw ContentError(QStringLiteral("key \"client\" must be a size"));
+        if (!window.background.isEmpty() && !QFile::exists(window.picturePath(window.background)))
+            throw ContentError(QStringLiteral("key \"background\": picture %1 is not carried by the program")
+                                   .arg(window.background));
+        int defaults = 0;
+        int cancels = 0;
+        for (int i = 0; i < window.controls.size(); ++i) {
+            const ControlDefinition &control = window.controls[i];
+            withinContext(QStringLiteral("control %1").arg(control.name), [&] {
+                if (window.indexOf(control.name) != i)
+                    throw ContentError(QStringLiteral("key \"name\": the name is not unique"));
+                if (!control.parent.isEmpty()) {
+                    const int parent = window.indexOf(control.parent);
+                    if (parent < 0 || parent >= i || window.controls[parent].kind != ControlKind::Frame)
+                        throw ContentError(
+                            QStringLiteral("key \"parent\": no frame %1 before it").arg(control.parent));
+                }
+                if (control.kind == ControlKind::Picture &&
+                    !QFile::exists(window.picturePath(control.picture)))
+                    throw ContentError(
+                        QStringLiteral("key \"picture\": picture \"%1\" is not carried by the program")
+                            .arg(control.picture));
+                if ((control.isDefault || control.isCancel) && control.kind != ControlKind::Button)
+                    throw ContentError(
+                        QStringLiteral("key \"default\" or \"cancel\" on a control that is no button"));
+            });
+            defaults += control.isDefault;
+            cancels += control.isCancel;
+        }
+        if (defaults > 1 || cancels > 1)
+            throw ContentError(QStringLiteral("more than one default or cancel button"));
+    });
 }
 
 } // namespace ticket

@@ -41,8 +41,11 @@ struct ControlDefinition {
     bool border = false;      // labels: single-line border
     bool centred = false;     // labels: centred text
     bool autoSize = false;    // labels: size follows the text
+    bool transparent = false; // labels: what lies behind shows through
     bool dragOutline = false; // labels: the student may drag an outline of it
-    QString picture;          // pictures: file name in the pictures folder
+    bool isDefault = false;   // buttons: pressed by Enter anywhere in the window
+    bool isCancel = false;    // buttons: pressed by Esc anywhere in the window
+    QString picture;          // pictures: drawing's file name in the pictures folder
 };
 
 // Later controls lie in front of earlier ones within one container.
@@ -51,21 +54,34 @@ struct WindowDefinition {
     QString caption;
     int clientWidth = 0; // twips
     int clientHeight = 0;
-    BorderKind border = BorderKind::Sizable;
+    BorderKind border = BorderKind::Sizable; // only a sizable window can be resized
+    bool minMaxButtons = true;
     bool maximized = false;
     bool inTaskBar = true;
     QString background; // picture drawn at the client area's top-left corner
     QList<ControlDefinition> controls;
+    QString pictureFolder; // the program's resource folder of rendered drawings
 
     const ControlDefinition *control(const QString &name) const;
     ControlDefinition *control(const QString &name);
     int indexOf(const QString &name) const;
+    // Where the rendered bitmap of a drawing named in this definition lies.
+    QString picturePath(const QString &file) const;
 };
 
-WindowDefinition windowFromJson(const QJsonObject &json);
-FontDefinition fontFromJson(const QJsonObject &json);
-TwipRect rectFromJson(const QJsonValue &json);
-// Applies one control's changes ("geometry", "text", "font", "visible", "enabled", "name").
+// Reading is strict: an unknown key, a value of the wrong type, a geometry that is not four whole numbers or
+// an unknown kind or border is a ContentError naming the control and the key.
+WindowDefinition windowFromJson(const QJsonObject &json, const QString &pictureFolder);
+ControlDefinition controlFromJson(const QJsonObject &json);
+// Applies a control's changes, any keys of a control but its kind; a new "name" takes its contained controls
+// along.
 void applyControlChanges(WindowDefinition &window, const QString &control, const QJsonObject &changes);
+// A drawing or another control added to a window lies behind the other controls of its container: first among
+// them in definition order.
+void insertBehind(WindowDefinition &window, const ControlDefinition &control);
+
+// Checks what reading alone cannot: names unique, every container an earlier frame, every drawing carried by
+// the program, at most one default and one cancel button.
+void checkWindow(const WindowDefinition &window);
 
 } // namespace ticket

@@ -1,0 +1,85 @@
+#include "programcontent.h"
+
+#include "contenterror.h"
+#include "jsonreading.h"
+
+#include <QJsonArray>
+
+namespace ticket {
+
+namespace {
+
+const QStringList TakingKeys = {"takes", "controls", "added"};
+
+} // namespace
+
+ProgramContent::ProgramContent(const QString &folder) : m_folder(folder) {}
+
+QString ProgramContent::path(const QString &file) const
+{
+    return m_folder + QLatin1Char('/') + file;
+}
+
+QString ProgramContent::pictureFolder() const
+{
+    return path(QStringLiteral("pictures"));
+}
+
+WindowDefinition ProgramContent::window(const QString &key) const
+{
+    const QString file = QStringLiteral("windows.json");
+    return withinContext(path(file), [&] {
+        const WindowDefinition window = windowFrom(readJsonFile(path(file)), key, file);
+        checkWindow(window);
+        return window;
+    });
+}
+
+WindowDefinition ProgramContent::windowFrom(const QJsonObject &windows, const QString &key,
+                                            const QString &file) const
+{
+    return withinContext(QStringLiteral("window \"%1\"").arg(key), [&] {
+        if (!windows.value(key).isObject())
+            throw ContentError(QStringLiteral("no such window in %1").arg(file));
+        QJsonObject json = windows.value(key).toObject();
+        if (!json.contains("takes"))
+            return windowFromJson(json, pictureFolder());
+        const QJsonObject takes = objectAt(json, "takes");
+        requireKnownKeys(takes, {"file", "window"});
+        const QString baseFile = stringAt(takes, "file");
+        const QJsonObject base = withinContext(path(baseFile), [&] { return readJsonFile(path(baseFile)); });
+        QJsonObject merged = base.value(stringAt(takes, "window")).toObject();
+        if (merged.isEmpty())
+            throw ContentError(
+                QStringLiteral("key \"takes\": no window %1 in %2").arg(stringAt(takes, "window"), baseFile));
+        for (auto it = json.begin(); it != json.end(); ++it) {
+            if (!TakingKeys.contains(it.key()))
+                merged.insert(it.key(), it.value());
+        }
+        WindowDefinition window = windowFromJson(merged, pictureFolder());
+        const QJsonObject changes = objectAt(json, "controls");
+        for (auto it = changes.begin(); it != changes.end(); ++it)
+            applyControlChanges(window, it.key(), it.value().toObject());
+        for (const QJsonValue &added : arrayAt(json, "added"))
+            insertBehind(window, controlFromJson(added.toObject()));
+        return window;
+    });
+}
+
+QList<Ticket> ProgramContent::tickets(const QStringList &files) const
+{
+    QStringList paths;
+    for (const QString &file : files)
+        paths.append(path(file));
+    return ticketsFromFiles(paths);
+}
+
+QList<Ticket> ProgramContent::takenTickets(const QStringList &baseFiles, const QString &changesFile) const
+{
+    QStringList paths;
+    for (const QString &file : baseFiles)
+        paths.append(path(file));
+    return ticket::takenTickets(paths, path(changesFile));
+}
+
+} // namespace ticket
