@@ -3,6 +3,7 @@
 #include "testsupport.h"
 #include "ticketwindow.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QImage>
 #include <QLineEdit>
@@ -149,6 +150,7 @@ class TestTicketWindow : public QObject {
         QTest::addColumn<QString>("removed");
         QTest::newRow("text of an entry not selected removes that entry") << "Гайка" << 14 << "Гайка";
         QTest::newRow("text of no entry removes nothing") << "Болт" << 15 << "";
+        QTest::newRow("entry's text in another letter case removes nothing") << "гайка" << 15 << "";
         QTest::newRow("text of the selected entry removes it") << "Смазка" << 14 << "Смазка";
     }
     void listAfterTypedText()
@@ -164,6 +166,21 @@ class TestTicketWindow : public QObject {
             QVERIFY(!::entries(window).contains(removed));
         QCOMPARE(answerList(window)->currentIndex(), 0);
         QCOMPARE(answerList(window)->currentText(), ::entries(window).first());
+    }
+
+    void openedListShowsAllFifteenEntries()
+    {
+        controltest::ControlTest test;
+        FormWindow *window = test.forms().show("Form2");
+        QComboBox *list = answerList(window);
+        list->showPopup();
+        QAbstractItemView *view = list->view();
+        QTRY_VERIFY(view->isVisible());
+        for (int row : {0, 14}) {
+            const QRect entry = view->visualRect(view->model()->index(row, 0));
+            QVERIFY2(view->viewport()->rect().contains(entry), qPrintable(QString::number(row)));
+        }
+        list->hidePopup();
     }
 
     void enterInTheFieldInsertsNothing()

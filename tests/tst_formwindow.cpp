@@ -1,0 +1,196 @@
+// What every window of the suite does whatever its content: keys on its buttons, its frame and its place.
+#include "centreonscreen.h"
+#include "formwindow.h"
+#include "testsupport.h"
+
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+
+using ticket::BorderKind;
+using ticket::ControlDefinition;
+using ticket::ControlKind;
+using ticket::FormWindow;
+using ticket::WindowDefinition;
+
+namespace {
+
+ControlDefinition buttonDefinition(const QString &name, int tab, bool isDefault, bool isCancel)
+{
+    ControlDefinition button;
+    button.name = name;
+    button.kind = ControlKind::Button;
+    button.text = name;
+    button.geometry = {150 * tab, 0, 1200, 450};
+    button.tabIndex = tab;
+    button.isDefault = isDefault;
+    button.isCancel = isCancel;
+    return button;
+}
+
+// A window with a list and three buttons: Command1 default, Command2 cancel, Command3 neither.
+WindowDefinition keysWindow()
+{
+    WindowDefinition window;
+    window.name = "Form9";
+    window.clientWidth = 6000;
+    window.clientHeight = 3000;
+    ControlDefinition list;
+    list.name = "Combo1";
+    list.kind = ControlKind::Combo;
+    list.geometry = {0, 1500, 3000, 315};
+    list.tabIndex = 0;
+    window.controls = {list, buttonDefinition("Command1", 1, true, false),
+                       buttonDefinition("Command2", 2, false, true),
+                       buttonDefinition("Command3", 3, false, false)};
+    return window;
+}
+
+struct Presses {
+    QMap<QString, int> counts;
+    explicit Presses(FormWindow &window)
+    {
+        for (const QString name : {"Command1", "Command2", "Command3"})
+            QObject::connect(window.control<QPushButton>(name), &QPushButton::clicked,
+                             [this, name] { ++counts[name]; });
+    }
+};
+
+} // namespace
+
+class TestFormWindow : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { setUpSuiteForTests(); }
+
+    void keys_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("disabled");
+        QTest::addColumn<QString>("pressed");
+        QTest::newRow("Enter in the list presses the default button") << "Combo1" << int(Qt::Key_Return) << ""
+                                                                      << "Command1";
+        QTest::newRow("keypad Enter too") << "Combo1" << int(Qt::Key_Enter) << ""
+                                          << "Command1";
+        QTest::newRow("Esc in the list presses the cancel button") << "Combo1" << int(Qt::Key_Escape) << ""
+                                                                   << "Command2";
+        QTest::newRow("Enter on a focused button presses it, not the default")
+            << "Command3" << int(Qt::Key_Return) << ""
+            << "Command3";
+        QTest::newRow("Space presses the focused button") << "Command3" << int(Qt::Key_Space) << ""
+                                                          << "Command3";
+        QTest::newRow("Esc on a focused button presses the cancel button")
+            << "Command3" << int(Qt::Key_Escape) << ""
+            << "Command2";
+        QTest::newRow("a disabled default button is not pressed")
+            << "Combo1" << int(Qt::Key_Return) << "Command1"
+            << "";
+        QTest::newRow("a disabled cancel button is not pressed")
+            << "Combo1" << int(Qt::Key_Escape) << "Command2"
+            << "";
+    }
+    void keys()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(QString, disabled);
+        QFETCH(QString, pressed);
+        FormWindow window(keysWindow());
+        window.showForm();
+        Presses presses(window);
+        if (!disabled.isEmpty())
+            window.control<QPushButton>(disabled)->setEnabled(false);
+        QWidget *target = window.control<QWidget>(focus);
+        target->setFocus();
+        if (auto *list = qobject_cast<QComboBox *>(target))
+            target = list->lineEdit();
+        if (key == Qt::Key_Space) {
+            QTest::keyPress(target, Qt::Key_Space);
+            QTest::keyRelease(target, Qt::Key_Space);
+        } else
+            QTest::keyClick(target, Qt::Key(key));
+        QMap<QString, int> expected;
+        if (!pressed.isEmpty())
+            expected[pressed] = 1;
+        QCOMPARE(presses.counts, expected);
+    }
+
+    void noDefaultOrCancelButtonMeansNoPress()
+    {
+        WindowDefinition definition = keysWindow();
+        for (ControlDefinition &control : definition.controls)
+            control.isDefault = control.isCancel = false;
+        FormWindow window(definition);
+        window.showForm();
+        Presses presses(window);
+        window.control<QWidget>("Combo1")->setFocus();
+        QTest::keyClick(window.control<QComboBox>("Combo1")->lineEdit(), Qt::Key_Escape);
+        QTest::keyClick(window.control<QComboBox>("Combo1")->lineEdit(), Qt::Key_Return);
+        QVERIFY(presses.counts.isEmpty());
+    }
+
+    void frame_data()
+    {
+        QTest::addColumn<int>("border");
+        QTest::addColumn<bool>("minMaxButtons");
+        QTest::addColumn<bool>("resizable");
+        QTest::addColumn<bool>("minMaxHints");
+        QTest::newRow("sizable with its boxes") << int(BorderKind::Sizable) << true << true << true;
+        QTest::newRow("sizable without minimize and maximize")
+            << int(BorderKind::Sizable) << false << true << false;
+        QTest::newRow("fixed single with its boxes") << int(BorderKind::Fixed) << true << false << true;
+        QTest::newRow("fixed single without them") << int(BorderKind::Fixed) << false << false << false;
+    }
+    void frame()
+    {
+        QFETCH(int, border);
+        QFETCH(bool, minMaxButtons);
+        QFETCH(bool, resizable);
+        QFETCH(bool, minMaxHints);
+        WindowDefinition definition = keysWindow();
+        definition.border = BorderKind(border);
+        definition.minMaxButtons = minMaxButtons;
+        FormWindow window(definition);
+        QCOMPARE(window.minimumSize() != window.maximumSize(), resizable);
+        const Qt::WindowFlags flags = window.windowFlags();
+        QCOMPARE(flags.testFlag(Qt::WindowMinimizeButtonHint) || !flags.testFlag(Qt::CustomizeWindowHint),
+                 minMaxHints);
+        QVERIFY(!flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowCloseButtonHint));
+    }
+
+    // On a screen wider than high a centred window has equal margins both ways.
+    void centredWindowHasEqualMargins_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("ticket size") << 7515 << 4785;
+        QTest::newRow("odd pixel sizes") << 6015 << 3015;
+        QTest::newRow("wider than high, as the screen") << 9195 << 4875;
+    }
+    void centredWindowHasEqualMargins()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        WindowDefinition definition = keysWindow();
+        definition.clientWidth = width;
+        definition.clientHeight = height;
+        FormWindow window(definition);
+        window.showForm();
+        const QRect screen = window.screen()->geometry();
+        QVERIFY(screen.width() != screen.height());
+        const QRect outer = window.frameGeometry();
+        QVERIFY(qAbs((outer.left() - screen.left()) - (screen.right() - outer.right())) <= 1);
+        QVERIFY(qAbs((outer.top() - screen.top()) - (screen.bottom() - outer.bottom())) <= 1);
+    }
+};
+
+// A screen wider than high, as a student's is.
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" WIDE_SCREEN_CONFIG);
+    QApplication application(argc, argv);
+    TestFormWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_formwindow.moc"
