@@ -1,6 +1,8 @@
 #include "centreonscreen.h"
 
+#include <QApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 #include <cmath>
@@ -9,9 +11,18 @@ namespace ticket {
 
 namespace {
 
+// Before any window has been framed, the frame is guessed from the style's title bar, except on platforms
+// that frame nothing (offscreen, as the tests run).
 QMargins &framesSeen()
 {
-    static QMargins frame;
+    static QMargins frame = [] {
+        const QString platform = QGuiApplication::platformName();
+        if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+            return QMargins();
+        const QStyle *style = QApplication::style();
+        const int border = style->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        return QMargins(border, style->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border);
+    }();
     return frame;
 }
 
@@ -54,15 +65,16 @@ QMargins expectedFrame(const QWidget &window)
     return framesSeen();
 }
 
-bool learnFrame(const QWidget &window)
+std::optional<bool> learnFrame(const QWidget &window)
 {
-    if (!isFramed(window) || !window.isVisible())
+    if (!isFramed(window))
         return false;
     const QMargins actual = actualFrame(window);
-    if (actual.isNull() || actual == framesSeen())
-        return false;
+    if (!window.isVisible() || actual.isNull())
+        return std::nullopt;
+    const bool differs = actual != framesSeen();
     framesSeen() = actual;
-    return true;
+    return differs;
 }
 
 void centreOnScreen(QWidget &window)

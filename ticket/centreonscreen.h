@@ -2,6 +2,8 @@
 
 #include <QMargins>
 
+#include <optional>
+
 class QWidget;
 
 namespace ticket {
@@ -22,7 +24,8 @@ void centreOnScreen(QWidget &window);
 
 // The frame that a window has or, not yet shown, is expected to get.
 QMargins expectedFrame(const QWidget &window);
-// Remembers the frame of a window the window manager has framed; true when it differs from what was expected.
-bool learnFrame(const QWidget &window);
+// Remembers the frame of a window once the window manager has framed it: true when it differs from what was
+// expected; none while the frame is not known yet.
+std::optional<bool> learnFrame(const QWidget &window);
 
 } // namespace ticket

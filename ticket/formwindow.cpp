@@ -89,10 +89,13 @@ void FormWindow::hideForm()
 // guess, it is centred again at once, and every later window is placed right from the start.
 void FormWindow::placeOnFirstShowing()
 {
-    if (!m_awaitsFrame || !isVisible())
+    if (!m_awaitsFrame)
+        return;
+    const std::optional<bool> differs = learnFrame(*this);
+    if (!differs)
         return;
     m_awaitsFrame = false;
-    if (learnFrame(*this) && !m_definition.maximized)
+    if (*differs && !m_definition.maximized)
         centreOnScreen(*this);
 }
 
@@ -119,8 +122,18 @@ void FormWindow::keyPressEvent(QKeyEvent *event)
 
 bool FormWindow::event(QEvent *event)
 {
-    if (event->type() == QEvent::Show)
-        QTimer::singleShot(0, this, &FormWindow::placeOnFirstShowing);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+        // The frame comes with one of these, whichever the window manager sends last.
+        if (m_awaitsFrame)
+            QTimer::singleShot(0, this, &FormWindow::placeOnFirstShowing);
+        break;
+    default:
+        break;
+    }
     if (event->type() == QEvent::WindowActivate) {
         QTimer::singleShot(0, this, [this] {
             formActivate();

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "windowdefinition.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <optional>
+
+namespace ticket {
+class ProgramContent;
+}
+
+namespace assemblytest {
+
+enum class CardKind { Picture, Question };
+
+inline constexpr int OfferedPerCard = 15;
+
+// One card of the chain as the content file gives it: its window, built from the reference window of its
+// kind with the card's own texts and differences, and, for a question card, the parts it offers and accepts.
+struct AssemblyCard {
+    int number = 0;
+    CardKind kind = CardKind::Picture;
+    ticket::WindowDefinition window;
+    QStringList offeredAnswers;
+    QString acceptedAnswer;
+    std::optional<int> next; // none for the last card
+
+    QString windowName() const { return QStringLiteral("Form%1").arg(number); }
+};
+
+// Every card of a content file ("cards": a list), in file order. A card names its reference window of
+// windows.json ("window") and gives its "caption", its "task" text, and optionally its "client" area, the
+// controls it lacks ("remove") and its control changes ("controls"). Reading is strict: a wrong key or value,
+// a change or removal naming no control, or a question card whose parts are not 15 ending with "Не знаю" with
+// the accepted one offered once is a ContentError naming the file, the card and the key.
+QList<AssemblyCard> cardsFromFile(const ticket::ProgramContent &content, const QString &file);
+
+} // namespace assemblytest
