@@ -1,6 +1,6 @@
 #include "controltest.h"
 
-#include "programcontrol.h"
+#include "chainticketrules.h"
 #include "ticketwindow.h"
 #include "titlewindow.h"
 
@@ -14,23 +14,6 @@ QStringList ticketFiles()
             QStringLiteral("tickets-33-53.json")};
 }
 
-TicketRules chainTicketRules(FormSet &forms, const Ticket &content)
-{
-    TicketRules rules;
-    rules.acceptedAnswerPoints = 1;
-    rules.exitDisabledFromLoad = !content.next.has_value();
-    rules.lastAnswerReleasesNext = content.next.has_value();
-    if (content.next) {
-        const QString next = QStringLiteral("Form%1").arg(*content.next);
-        rules.next = [&forms, next] { forms.show(next); };
-    } else {
-        // Never enabled; should anything press it, it is a way out rather than nothing.
-        rules.next = endProgram;
-    }
-    rules.exit = [](TicketWindow &) { endProgram(); };
-    return rules;
-}
-
 ControlTest::ControlTest() : m_content(QStringLiteral(":/control_test"))
 {
     // The 16-bit sum of points starts at 0; the count and the average start unset.
@@ -42,11 +25,11 @@ ControlTest::ControlTest() : m_content(QStringLiteral(":/control_test"))
     });
     const WindowDefinition reference = m_content.window(QStringLiteral("ticket"));
     m_tickets = m_content.tickets(ticketFiles());
+    // Each window is put together when it is first shown; the build has put every one together already.
     for (const Ticket &content : std::as_const(m_tickets)) {
-        const WindowDefinition definition = ticketWindowDefinition(reference, content);
-        m_forms.add(definition.name, [this, definition, content] {
-            return std::make_unique<TicketWindow>(definition, content, m_totals,
-                                                  chainTicketRules(m_forms, content));
+        m_forms.add(content.windowName(), [this, reference, content] {
+            return std::make_unique<TicketWindow>(ticketWindowDefinition(reference, content), content,
+                                                  m_totals, chainTicketRules(m_forms, content));
         });
     }
 }

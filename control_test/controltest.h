@@ -29,9 +29,4 @@ class ControlTest {
 // The control test's ticket files, in its content folder.
 QStringList ticketFiles();
 
-// The rules of a ticket of a chain of the control test's kind, one point an accepted answer: its next
-// button leads to the next ticket of the chain and its exit button ends the program; the last ticket of the
-// chain opens with its exit button disabled.
-ticket::TicketRules chainTicketRules(ticket::FormSet &forms, const ticket::Ticket &content);
-
 } // namespace controltest

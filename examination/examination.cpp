@@ -54,10 +54,10 @@ void Examination::addTicket(const WindowDefinition &reference, Ticket content)
 {
     // Every ticket of the first question starts the running totals afresh.
     content.resetsTotals = content.number <= QuestionRanges[0].last();
-    const WindowDefinition definition = ticketWindowDefinition(reference, content);
-    m_forms.add(definition.name, [this, definition, content] {
+    // Put together when first shown; the build has put every one together already.
+    m_forms.add(content.windowName(), [this, reference, content] {
         auto window = std::make_unique<TicketWindow>(
-            definition, content, m_totals,
+            ticketWindowDefinition(reference, content), content, m_totals,
             examTicketRules(m_totals, m_state.grade, [this] { m_forms.show(MenuName); }));
         window->setOwner(m_forms.find(BackdropName));
         return window;

@@ -5,6 +5,7 @@
 #include "examination.h"
 #include "picturebox.h"
 #include "programcontent.h"
+#include "rasterpicture.h"
 #include "testsupport.h"
 #include "ticketwindow.h"
 
@@ -51,7 +52,7 @@ class ContentFixture {
         QDir(m_dir.path()).mkpath("pictures");
         QImage drawing(4, 2, QImage::Format_RGB32);
         drawing.fill(Qt::white);
-        drawing.save(m_dir.filePath("pictures/drawing.bmp"), "BMP");
+        ticket::writeRasterPicture(drawing, m_dir.filePath("pictures/drawing.raster"));
         for (auto it = files.begin(); it != files.end(); ++it) {
             QFile file(m_dir.filePath(it.key()));
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -176,7 +177,7 @@ class TestContent : public QObject {
     {
         ticket::ProgramContent exam(QStringLiteral(":/examination"));
         ticket::ProgramContent control(QStringLiteral(":/control_test"));
-        const QString examOnly = QStringLiteral("exam-menu-background-group-photo.bmp");
+        const QString examOnly = QStringLiteral("exam-menu-background-group-photo.raster");
         QVERIFY(QFile::exists(exam.pictureFolder() + "/" + examOnly));
         QVERIFY(!QFile::exists(control.pictureFolder() + "/" + examOnly));
     }

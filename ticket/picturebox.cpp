@@ -1,12 +1,15 @@
 #include "picturebox.h"
 
+#include "rasterpicture.h"
+
 #include <QPainter>
 
 namespace ticket {
 
 PictureBox::PictureBox(const QString &path, QWidget *parent) : QWidget(parent)
 {
-    if (!m_picture.load(path, "BMP"))
+    m_picture = QPixmap::fromImage(readRasterPicture(path));
+    if (m_picture.isNull())
         qWarning("picture %s is missing", qPrintable(path));
     if (hasPicture())
         resize(naturalSize());

@@ -2,6 +2,7 @@
 
 #include "contenterror.h"
 #include "jsonreading.h"
+#include "rasterpicture.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -112,9 +113,9 @@ int WindowDefinition::indexOf(const QString &name) const
 
 QString WindowDefinition::picturePath(const QString &file) const
 {
-    // Drawings are rendered into bitmaps of the same name while building; the name ends at its first dot
-    // there as here.
-    return pictureFolder + QLatin1Char('/') + QFileInfo(file).baseName() + QStringLiteral(".bmp");
+    // Drawings are rendered into raster pictures of the same name while building; the name ends at its first
+    // dot there as here.
+    return pictureFolder + QLatin1Char('/') + QFileInfo(file).baseName() + QLatin1String(RasterPictureSuffix);
 }
 
 ControlDefinition controlFromJson(const QJsonObject &json)

@@ -1,6 +1,8 @@
-// Build step: renders one drawing at its natural size, on white, into a bitmap. The programs show every
-// drawing one unit to a pixel, so rendering it once here spares each start-up the work: the title pictures
-// take tens of milliseconds to render, their bitmaps a fraction of one to read.
+// Build step: renders one drawing at its natural size, on white, into a raster picture. The programs show
+// every drawing one unit to a pixel, so rendering it once here spares each start-up the work: the title
+// pictures take tens of milliseconds to render, their bitmaps a fraction of one to read.
+#include "rasterpicture.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -12,7 +14,7 @@ int main(int argc, char *argv[])
 {
     QGuiApplication application(argc, argv);
     if (argc != 3) {
-        std::fprintf(stderr, "usage: rasterise_picture drawing.svg picture.bmp\n");
+        std::fprintf(stderr, "usage: rasterise_picture drawing.svg picture.raster\n");
         return 2;
     }
     QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
@@ -25,7 +27,7 @@ int main(int argc, char *argv[])
     QPainter painter(&image);
     renderer.render(&painter, QRectF(QPointF(0, 0), renderer.defaultSize()));
     painter.end();
-    if (!image.save(QString::fromLocal8Bit(argv[2]), "BMP")) {
+    if (!ticket::writeRasterPicture(image, QString::fromLocal8Bit(argv[2]))) {
         std::fprintf(stderr, "rasterise_picture: cannot write %s\n", argv[2]);
         return 1;
     }
