@@ -1,0 +1,80 @@
+#include "graphwindow.h"
+
+#include "calculatortexts.h"
+#include "centreonscreen.h"
+#include "inputquestions.h"
+#include "programcontrol.h"
+#include "ratiograph.h"
+
+#include <QPainter>
+#include <QPushButton>
+
+namespace drive_calculator {
+
+GraphWindow::GraphWindow(const ticket::WindowDefinition &definition, ticket::Dialogs &dialogs)
+    : FormWindow(definition), m_dialogs(dialogs)
+{
+    connect(requiredControl<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
+            &GraphWindow::command1Click);
+    connect(requiredControl<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
+            &GraphWindow::command2Click);
+}
+
+void GraphWindow::formLoad()
+{
+    ticket::centreOnScreen(*this);
+}
+
+void GraphWindow::command1Click()
+{
+    control<QPushButton>(QStringLiteral("Command1"))->hide();
+    const std::optional<DriveInputs> inputs = askDriveInputs(m_dialogs);
+    if (!inputs) {
+        abandonSearch();
+        return;
+    }
+    // The graph fills the client area as it is now, maximized.
+    m_graph.emplace(size(), font(), palette().color(QPalette::WindowText));
+    drawGraphFrame(*m_graph);
+    update();
+    const std::optional<double> best =
+        ratioSplitSearch(*inputs, [this](const SplitPass &pass) { showPass(pass); });
+    if (best) {
+        writeBestSplitRatio(*m_graph, *best);
+        update();
+    } else {
+        m_dialogs.messageBox(searchBrokenOffMessage());
+    }
+    control<QPushButton>(QStringLiteral("Command2"))->show();
+}
+
+void GraphWindow::showPass(const SplitPass &pass)
+{
+    for (const QString &message : passMessages(pass))
+        m_dialogs.messageBox(message);
+    plotPass(*m_graph, pass);
+    update();
+}
+
+// Nothing has been drawn yet: the student may start over.
+void GraphWindow::abandonSearch()
+{
+    QPushButton *next = control<QPushButton>(QStringLiteral("Command1"));
+    next->show();
+    next->setFocus();
+}
+
+void GraphWindow::command2Click()
+{
+    ticket::endProgram();
+}
+
+void GraphWindow::paintEvent(QPaintEvent *)
+{
+    if (!m_graph)
+        return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_graph->image());
+}
+
+} // namespace drive_calculator

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "dialogs.h"
+#include "formwindow.h"
+#include "graphcanvas.h"
+#include "ratiosplitsearch.h"
+
+#include <optional>
+
+namespace drive_calculator {
+
+// Form58: the button "ДАЛЕЕ" asks for the drive's data, shows every pass of the ratio split search and plots
+// both wheel diameters; "КОНЕЦ", shown when the search has written its result, ends the program.
+class GraphWindow : public ticket::FormWindow {
+    Q_OBJECT
+  public:
+    GraphWindow(const ticket::WindowDefinition &definition, ticket::Dialogs &dialogs);
+
+  protected:
+    void formLoad() override;
+    void paintEvent(QPaintEvent *event) override;
+
+  private:
+    void command1Click();
+    void command2Click();
+    // Shows the pass's values one message after the other, then plots its two points.
+    void showPass(const SplitPass &pass);
+    void abandonSearch();
+
+    ticket::Dialogs &m_dialogs;
+    std::optional<GraphCanvas> m_graph;
+};
+
+} // namespace drive_calculator

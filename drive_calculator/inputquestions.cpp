@@ -1,0 +1,43 @@
+#include "inputquestions.h"
+
+#include "calculatortexts.h"
+#include "numberinput.h"
+
+namespace drive_calculator {
+
+namespace {
+
+std::optional<double> askPositiveNumber(ticket::Dialogs &dialogs, const QString &prompt)
+{
+    for (;;) {
+        const std::optional<QString> typed = dialogs.inputBox(prompt);
+        if (!typed)
+            return std::nullopt;
+        const std::optional<double> value = ticket::readNumber(*typed);
+        if (value && *value > 0)
+            return value;
+        dialogs.messageBox(badInputMessage(*typed));
+    }
+}
+
+} // namespace
+
+std::optional<DriveInputs> askDriveInputs(ticket::Dialogs &dialogs)
+{
+    for (;;) {
+        DriveInputs inputs;
+        for (const auto &[prompt, value] : {std::pair{&MotorPowerPrompt, &inputs.motorPower},
+                                            std::pair{&MotorSpeedPrompt, &inputs.motorSpeed},
+                                            std::pair{&OutputSpeedPrompt, &inputs.outputSpeed}}) {
+            const std::optional<double> answer = askPositiveNumber(dialogs, *prompt);
+            if (!answer)
+                return std::nullopt;
+            *value = *answer;
+        }
+        if (isCalculable(inputs))
+            return inputs;
+        dialogs.messageBox(uncalculableInputsMessage());
+    }
+}
+
+} // namespace drive_calculator
