@@ -1,0 +1,66 @@
+#include "geartest.h"
+
+#include "examticketrules.h"
+#include "geartestmenu.h"
+#include "titlewindow.h"
+
+#include <map>
+
+namespace geartest {
+
+using namespace ticket;
+
+namespace {
+
+const QString BackdropName = QStringLiteral("Form1");
+const QString MenuName = QStringLiteral("Form0");
+
+} // namespace
+
+TicketRules gearTicketRules(RunningTotals &totals, GearTestState &state, std::function<void()> showMenu)
+{
+    TicketRules rules = examTicketRules(totals, state.grade, [&state, showMenu] {
+        showMenu();
+        state.ticketCounter = state.ticketCounter.value_or(0) + 1;
+    });
+    rules.exitDisabledAtAnswer = std::nullopt;
+    return rules;
+}
+
+GearTest::GearTest() : m_content(QStringLiteral(":/gear_test"))
+{
+    const WindowDefinition backdrop = m_content.window(QStringLiteral("backdrop"));
+    m_forms.add(backdrop.name, [this, backdrop] {
+        return std::make_unique<TitleWindow>(backdrop, TitleWindow::Kind::Backdrop,
+                                             [this] { m_forms.show(MenuName); });
+    });
+    const WindowDefinition menu = m_content.window(QStringLiteral("menu"));
+    m_forms.add(menu.name, [this, menu] {
+        auto window = std::make_unique<GearTestMenu>(menu, m_forms, m_state);
+        window->setOwner(m_forms.find(BackdropName));
+        return window;
+    });
+    m_tickets = m_content.takenTickets({QStringLiteral("examination/content/tickets-18-23.json")},
+                                       QStringLiteral("tickets.json"));
+    std::map<QString, WindowDefinition> references;
+    for (const Ticket &content : std::as_const(m_tickets)) {
+        const QString key = content.reference.isEmpty() ? QStringLiteral("ticket") : content.reference;
+        if (!references.count(key))
+            references[key] = m_content.window(key);
+        const WindowDefinition definition = ticketWindowDefinition(references[key], content);
+        m_forms.add(definition.name, [this, definition, content] {
+            auto window = std::make_unique<TicketWindow>(
+                definition, content, m_totals,
+                gearTicketRules(m_totals, m_state, [this] { m_forms.show(MenuName); }));
+            window->setOwner(m_forms.find(BackdropName));
+            return window;
+        });
+    }
+}
+
+void GearTest::start(const QString &firstWindow)
+{
+    m_forms.show(firstWindow);
+}
+
+} // namespace geartest

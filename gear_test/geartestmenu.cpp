@@ -1,0 +1,88 @@
+#include "geartestmenu.h"
+
+#include "centreonscreen.h"
+#include "numbertext.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace geartest {
+
+using namespace ticket;
+
+namespace {
+
+QString ticketWindow(int number)
+{
+    return QStringLiteral("Form%1").arg(number);
+}
+
+} // namespace
+
+GearTestMenu::GearTestMenu(const WindowDefinition &definition, FormSet &forms, GearTestState &state)
+    : FormWindow(definition), m_forms(forms), m_state(state),
+      m_takeButton(requiredControl<QPushButton>(QStringLiteral("Command4")))
+{
+    connect(m_takeButton, &QPushButton::clicked, this, &GearTestMenu::takeTicket);
+}
+
+void GearTestMenu::formLoad()
+{
+    centreOnScreen(*this);
+    showWindow();
+    if (m_state.ticketCounter.value_or(0) == 0) {
+        m_state.ticketsTaken = 0;
+        m_state.grade.roundedGrade = 0;
+    }
+    showProgress();
+}
+
+void GearTestMenu::takeTicket()
+{
+    // Only the first ticket is taken by the button; every later one is handed over by the activation, and a
+    // press that slipped in before it must not hide the menu with nothing in its place.
+    if (m_state.ticketCounter.value_or(0) != 0)
+        return;
+    hide();
+    m_forms.show(ticketWindow(FirstTicket));
+    addTaken();
+}
+
+// Each step tests on its own, in this order, so that an early exit on the last ticket counts three times.
+void GearTestMenu::formActivate()
+{
+    showProgress();
+    const int counter = m_state.ticketCounter.value_or(0);
+    if (counter != 0)
+        addTaken();
+    if (counter == TicketCount) {
+        addTaken();
+        m_takeButton->setEnabled(false);
+    }
+    if (counter > 0 && counter < TicketCount && !m_state.grade.leftEarly()) {
+        hide();
+        m_forms.show(ticketWindow(FirstTicket + counter));
+    }
+    if (m_state.grade.leftEarly()) {
+        addTaken();
+        m_takeButton->setEnabled(false);
+    }
+}
+
+void GearTestMenu::addTaken()
+{
+    m_state.ticketsTaken = m_state.ticketsTaken.value_or(0) + 1;
+}
+
+void GearTestMenu::showProgress()
+{
+    const auto show = [this](const QString &name, const QString &text) {
+        auto *label = requiredControl<QLabel>(name);
+        label->setText(text);
+        label->adjustSize();
+    };
+    show(QStringLiteral("Label17"), wholeNumberText(m_state.ticketsTaken));
+    show(QStringLiteral("Label20"), numberText(m_state.grade.roundedGrade));
+}
+
+} // namespace geartest
