@@ -130,6 +130,48 @@ class TestFormWindow : public QObject {
         QVERIFY(presses.counts.isEmpty());
     }
 
+    // Frames hold tab positions between the buttons' own, as the definitions give them; Tab still goes from
+    // button to button in the order of their positions.
+    void tabGoesFromButtonToButton()
+    {
+        // The gear test's tickets: the exit button first, then a frame holding the next button, a frame with
+        // the answer button, and the list.
+        const auto frame = [](const QString &name, const QString &parent, int tab) {
+            ControlDefinition control;
+            control.name = name;
+            control.kind = ControlKind::Frame;
+            control.parent = parent;
+            control.geometry = {0, 600, 3000, 2000};
+            control.tabIndex = tab;
+            return control;
+        };
+        // In the order of the definition: the list frame with the list, the answer frame with its button,
+        // the next button, and the exit button last.
+        WindowDefinition definition = keysWindow();
+        ControlDefinition list = definition.controls[0];
+        list.parent = "Frame2";
+        list.tabIndex = 5;
+        ControlDefinition answer = buttonDefinition("Command1", 4, false, false);
+        answer.parent = "Frame4";
+        ControlDefinition next = buttonDefinition("Command2", 2, false, false);
+        next.parent = "Frame2";
+        const QList<ControlDefinition> controls = {frame("Frame2", {}, 1),
+                                                   list,
+                                                   frame("Frame4", "Frame2", 3),
+                                                   answer,
+                                                   next,
+                                                   buttonDefinition("Command3", 0, false, false)};
+        definition.controls = controls;
+        FormWindow window(definition);
+        window.showForm();
+        QApplication::setActiveWindow(&window);
+        QCOMPARE(window.focusWidget(), window.control<QWidget>("Command3"));
+        for (const char *next : {"Command2", "Command1", "Combo1", "Command3"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), window.control<QWidget>(next));
+        }
+    }
+
     void frame_data()
     {
         QTest::addColumn<int>("border");

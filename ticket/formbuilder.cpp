@@ -122,7 +122,10 @@ QList<QWidget *> buildForm(QWidget &window, const WindowDefinition &definition)
             widget->adjustSize();
         widget->setEnabled(control.enabled);
         widget->setVisible(control.visible);
-        if (control.tabIndex)
+        // Frames and labels hold tab positions in the definitions but take no focus; chained in, a frame
+        // would carry its contained controls along with it.
+        const bool takesFocus = control.kind == ControlKind::Button || control.kind == ControlKind::Combo;
+        if (control.tabIndex && takesFocus)
             tabOrder.emplace_back(*control.tabIndex, widget);
         else
             widget->setFocusPolicy(Qt::NoFocus);
