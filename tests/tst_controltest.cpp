@@ -11,22 +11,6 @@ using ticket::TicketWindow;
 
 namespace {
 
-// Gives five answers on a ticket: accepted ones first, as many as asked, then wrong ones.
-void answerTicket(TicketWindow *window, int accepted)
-{
-    const QStringList &right = window->ticket().acceptedAnswers;
-    for (int i = 0; i < accepted; ++i)
-        chooseAndAnswer(window, right[i]);
-    for (int i = accepted; i < 5; ++i) {
-        QComboBox *list = answerList(window);
-        int wrong = 0;
-        while (right.contains(list->itemText(wrong)))
-            ++wrong;
-        list->setCurrentIndex(wrong);
-        click(window, "Command1");
-    }
-}
-
 TicketWindow *ticketWindow(controltest::ControlTest &test, int number)
 {
     return qobject_cast<TicketWindow *>(test.forms().find(QStringLiteral("Form%1").arg(number)));

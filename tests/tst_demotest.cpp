@@ -43,26 +43,6 @@ QStringList visibleWindows(DemoTest &test)
     return visible;
 }
 
-// Gives a wrong answer: the first entry that is not accepted.
-void answerWrongly(TicketWindow *window)
-{
-    QComboBox *list = answerList(window);
-    int wrong = 0;
-    while (window->ticket().acceptedAnswers.contains(list->itemText(wrong)))
-        ++wrong;
-    list->setCurrentIndex(wrong);
-    click(window, "Command1");
-}
-
-// Gives answers on a ticket, five unless told: accepted ones first, as many as asked, then wrong ones.
-void answerTicket(TicketWindow *window, int accepted, int answers = 5)
-{
-    for (int i = 0; i < accepted; ++i)
-        chooseAndAnswer(window, window->ticket().acceptedAnswers[i]);
-    for (int i = accepted; i < answers; ++i)
-        answerWrongly(window);
-}
-
 // Everything a window definition says, key by key, but where its drawings are rendered: the program's own.
 QMap<QString, QString> describe(const WindowDefinition &window)
 {

@@ -58,27 +58,11 @@ struct Exam {
         if (accepted == LeaveByExit) {
             click(ticket, "Command3");
         } else {
-            answer(ticket, accepted);
+            answerTicket(ticket, accepted);
             click(ticket, "Command2");
         }
         settle();
         QVERIFY(menu()->isVisible());
-    }
-    static void answer(TicketWindow *ticket, int accepted)
-    {
-        const QStringList &right = ticket->ticket().acceptedAnswers;
-        for (int i = 0; i < 5; ++i) {
-            if (i < accepted) {
-                chooseAndAnswer(ticket, right[i]);
-                continue;
-            }
-            QComboBox *list = answerList(ticket);
-            int wrong = 0;
-            while (right.contains(list->itemText(wrong)))
-                ++wrong;
-            list->setCurrentIndex(wrong);
-            click(ticket, "Command1");
-        }
     }
     // The menu's buttons as a string: the number of each enabled button, "-" for a disabled one.
     QString buttons() const
@@ -188,7 +172,7 @@ class TestExamination : public QObject {
             QVERIFY(!exam.menu()->isVisible());
             TicketWindow *ticket = exam.openTicket();
             QCOMPARE(ticket->ticket().number, tickets[q]);
-            Exam::answer(ticket, 5);
+            answerTicket(ticket, 5);
             click(ticket, "Command2");
             settle();
         }

@@ -96,24 +96,6 @@ struct Run {
     GearTest test;
 };
 
-// Gives answers on a ticket: accepted ones first, as many as asked, then wrong ones.
-void answer(TicketWindow *window, int accepted, int answers = 5)
-{
-    const QStringList &right = window->ticket().acceptedAnswers;
-    for (int i = 0; i < answers; ++i) {
-        if (i < accepted) {
-            chooseAndAnswer(window, right[i]);
-            continue;
-        }
-        QComboBox *list = answerList(window);
-        int wrong = 0;
-        while (right.contains(list->itemText(wrong)))
-            ++wrong;
-        list->setCurrentIndex(wrong);
-        click(window, "Command1");
-    }
-}
-
 // Takes the tickets from 18 with three accepted answers of five each, and leaves the ticket leaveOn by its
 // exit button after the given answers on it; NoTicketLeft runs all six by their next buttons.
 void runUntil(Run &run, int leaveOn, int answersOnIt)
@@ -124,11 +106,11 @@ void runUntil(Run &run, int leaveOn, int answersOnIt)
         QVERIFY(window);
         QCOMPARE(window->ticket().number, n);
         if (n == leaveOn) {
-            answer(window, 3, answersOnIt);
+            answerTicket(window, 3, answersOnIt);
             run.leave(window, "Command3");
             return;
         }
-        answer(window, 3);
+        answerTicket(window, 3);
         run.leave(window, "Command2");
     }
 }
@@ -317,7 +299,7 @@ class TestGearTest : public QObject {
         QVERIFY(!run.menu()->isVisible());
         QCOMPARE(run.test.state().ticketsTaken, 1);
         for (int n = 18; n < 23; ++n) {
-            answer(run.ticket(n), 2);
+            answerTicket(run.ticket(n), 2);
             run.leave(run.ticket(n), "Command2");
             QCOMPARE(run.openTickets(), QList<int>{n + 1});
             QVERIFY(!run.menu()->isVisible());
@@ -325,7 +307,7 @@ class TestGearTest : public QObject {
             QCOMPARE(labelText(run.menu(), "Label17"), QString::number(n - 17));
             QCOMPARE(run.test.state().ticketsTaken, n - 16);
         }
-        answer(run.ticket(23), 2);
+        answerTicket(run.ticket(23), 2);
         run.leave(run.ticket(23), "Command2");
         QVERIFY(run.openTickets().isEmpty());
         QVERIFY(run.menu()->isVisible());
@@ -436,7 +418,7 @@ class TestGearTest : public QObject {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus == answerList(window) || answerList(window)->isAncestorOf(focus));
-        answer(window, 0);
+        answerTicket(window, 0);
         button(window, "Command3")->setFocus();
         QTest::keyClick(button(window, "Command3"), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), button(window, "Command2"));
@@ -461,7 +443,7 @@ class TestGearTest : public QObject {
         Run run;
         run.take();
         for (int n = 18; n < ticket; ++n) {
-            answer(run.ticket(n), 3);
+            answerTicket(run.ticket(n), 3);
             run.leave(run.ticket(n), "Command2");
         }
         TicketWindow *window = run.ticket(ticket);
