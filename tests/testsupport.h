@@ -39,7 +39,8 @@ void typeAndAnswer(ticket::FormWindow *window, const QString &text);
 void click(ticket::FormWindow *window, const QString &buttonName);
 // Gives a wrong answer: the first entry that is not accepted.
 void answerWrongly(ticket::TicketWindow *window);
-// Gives answers on a ticket, five unless told: accepted ones first, as many as asked of them, then wrong ones.
+// Gives answers on a ticket, five unless told: accepted ones first, as many as asked of them, then wrong
+// ones.
 void answerTicket(ticket::TicketWindow *window, int accepted, int answers = 5);
 // Lets queued window-system events (activations) run.
 void settle();
