@@ -532,7 +532,8 @@ class TestAssemblyTest : public QObject {
         QVERIFY(button(title, "Command1")->isEnabled());
         QCOMPARE(button(title, "Command1")->text(), QStringLiteral("Н   А   Ч   А   Л   О"));
         QVERIFY(title->control<ticket::PictureBox>("Image1")->hasPicture());
-        QCOMPARE(title->control<QGroupBox>("Frame1")->font().family(), QStringLiteral("Times New Roman"));
+        // Times New Roman, as the desktop serves it.
+        QCOMPARE(title->control<QGroupBox>("Frame1")->font().family(), QFont::substitute("Times New Roman"));
         card(test, 1)->hide();
         click(title, "Command1");
         QVERIFY(!title->isVisible());

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include <algorithm>
 #include <map>
@@ -32,7 +33,9 @@ QFont fontOf(const ControlDefinition &control)
     const FontDefinition definition =
         control.font.value_or(FontDefinition{standard.family(), standard.pointSizeF()});
     QFont font;
-    font.setFamily(definition.family);
+    // The font that serves the definition's, named at once: asking for the definition's own first costs a
+    // fruitless search of the desktop's fonts at every start.
+    font.setFamily(QFont::substitute(definition.family));
     font.setPointSizeF(definition.points);
     font.setBold(definition.bold);
     font.setItalic(definition.italic);
@@ -46,7 +49,6 @@ QLabel *makeLabel(const ControlDefinition &control, QWidget *parent)
 {
     QLabel *label = control.dragOutline ? new OutlineDragLabel(parent) : new WordWrapLabel(parent);
     label->setTextFormat(Qt::PlainText);
-    label->setText(control.text);
     label->setWordWrap(!control.autoSize);
     label->setAlignment((control.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     label->setAutoFillBackground(!control.transparent);
@@ -62,14 +64,14 @@ QWidget *makeControl(const WindowDefinition &window, const ControlDefinition &co
     switch (control.kind) {
     case ControlKind::Frame: {
         // Frames are opaque: what lies behind one within its container is hidden.
-        auto *frame = new QGroupBox(control.text, parent);
+        auto *frame = new QGroupBox(parent);
         frame->setAutoFillBackground(true);
         return frame;
     }
     case ControlKind::Label:
         return makeLabel(control, parent);
     case ControlKind::Button: {
-        auto *button = new WrappingButton(control.text, parent);
+        auto *button = new WrappingButton(QString(), parent);
         // A focused button is pressed by Enter as well as by the space bar.
         button->setAutoDefault(true);
         return button;
@@ -80,6 +82,17 @@ QWidget *makeControl(const WindowDefinition &window, const ControlDefinition &co
         return new PictureBox(window.picturePath(control.picture), parent);
     }
     return nullptr;
+}
+
+// Texts are set after the font: a text set before would be laid out once more in the inherited font.
+void setText(QWidget *widget, const ControlDefinition &control)
+{
+    if (auto *frame = qobject_cast<QGroupBox *>(widget))
+        frame->setTitle(control.text);
+    else if (auto *label = qobject_cast<QLabel *>(widget))
+        label->setText(control.text);
+    else if (auto *button = qobject_cast<QPushButton *>(widget))
+        button->setText(control.text);
 }
 
 void configureWindow(QWidget &window, const WindowDefinition &definition)
@@ -117,6 +130,7 @@ QList<QWidget *> buildForm(QWidget &window, const WindowDefinition &definition)
         QWidget *widget = makeControl(definition, control, container);
         widget->setObjectName(control.name);
         widget->setFont(fontOf(control));
+        setText(widget, control);
         widget->setGeometry(pixelRect(control.geometry));
         if (control.autoSize)
             widget->adjustSize();

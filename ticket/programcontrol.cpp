@@ -22,7 +22,7 @@ void setUpApplication(QApplication &application)
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont standard(QString::fromLatin1(SystemFontFamily), 8);
+    QFont standard(QFont::substitute(QString::fromLatin1(SystemFontFamily)), 8);
     standard.setStretch(SystemFontStretch);
     QApplication::setFont(standard);
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Windows")))
