@@ -37,8 +37,14 @@ void GraphWindow::command1Click()
     m_graph.emplace(size(), font(), palette().color(QPalette::WindowText));
     drawGraphFrame(*m_graph);
     update();
-    const std::optional<double> best =
-        ratioSplitSearch(*inputs, [this](const SplitPass &pass) { showPass(pass); });
+    bool left = false;
+    const std::optional<double> best = ratioSplitSearch(*inputs, [this, &left](const SplitPass &pass) {
+        left = !showPass(pass);
+        return !left;
+    });
+    // A message box closed by its close box has ended the program: nothing more is shown.
+    if (left)
+        return;
     if (best) {
         writeBestSplitRatio(*m_graph, *best);
         update();
@@ -48,12 +54,15 @@ void GraphWindow::command1Click()
     control<QPushButton>(QStringLiteral("Command2"))->show();
 }
 
-void GraphWindow::showPass(const SplitPass &pass)
+bool GraphWindow::showPass(const SplitPass &pass)
 {
-    for (const QString &message : passMessages(pass))
-        m_dialogs.messageBox(message);
+    for (const QString &message : passMessages(pass)) {
+        if (!m_dialogs.messageBox(message))
+            return false;
+    }
     plotPass(*m_graph, pass);
     update();
+    return true;
 }
 
 // Nothing has been drawn yet: the student may start over.

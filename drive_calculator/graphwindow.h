@@ -24,7 +24,8 @@ class GraphWindow : public ticket::FormWindow {
     void command1Click();
     void command2Click();
     // Shows the pass's values one message after the other, then plots its two points.
-    void showPass(const SplitPass &pass);
+    // False when the student closed a message box, which ends the program.
+    bool showPass(const SplitPass &pass);
     void abandonSearch();
 
     ticket::Dialogs &m_dialogs;

@@ -16,7 +16,8 @@ std::optional<double> askPositiveNumber(ticket::Dialogs &dialogs, const QString 
         const std::optional<double> value = ticket::readNumber(*typed);
         if (value && *value > 0)
             return value;
-        dialogs.messageBox(badInputMessage(*typed));
+        if (!dialogs.messageBox(badInputMessage(*typed)))
+            return std::nullopt;
     }
 }
 
@@ -36,7 +37,8 @@ std::optional<DriveInputs> askDriveInputs(ticket::Dialogs &dialogs)
         }
         if (isCalculable(inputs))
             return inputs;
-        dialogs.messageBox(uncalculableInputsMessage());
+        if (!dialogs.messageBox(uncalculableInputsMessage()))
+            return std::nullopt;
     }
 }
 

@@ -63,13 +63,14 @@ bool isCalculable(const DriveInputs &inputs)
 }
 
 std::optional<double> ratioSplitSearch(const DriveInputs &inputs,
-                                       const std::function<void(const SplitPass &)> &onPass)
+                                       const std::function<bool(const SplitPass &)> &onPass)
 {
     for (double j = FirstSplitRatio;; j = nextSplitRatio(j)) {
         const SplitPass pass = splitPass(inputs, j);
         if (!pass.isFinite())
             return std::nullopt;
-        onPass(pass);
+        if (!onPass(pass))
+            return std::nullopt;
         if (!pass.lowSpeedWheelLarger())
             return j - 0.1;
     }

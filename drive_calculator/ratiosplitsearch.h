@@ -35,8 +35,8 @@ bool isCalculable(const DriveInputs &inputs);
 
 // Steps J from 0.2 upward, handing each pass to onPass as it is made, until the low-speed stage's wheel is no
 // longer the larger; the best split ratio lies half a step below that J. Nothing when a pass left the range
-// of numbers: the search stops before handing it on.
+// of numbers (the search stops before handing it on) or when onPass answers false (the student left).
 std::optional<double> ratioSplitSearch(const DriveInputs &inputs,
-                                       const std::function<void(const SplitPass &)> &onPass);
+                                       const std::function<bool(const SplitPass &)> &onPass);
 
 } // namespace drive_calculator

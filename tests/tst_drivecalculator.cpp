@@ -5,11 +5,13 @@
 #include "graphcanvas.h"
 #include "numberinput.h"
 #include "picturebox.h"
+#include "programcontrol.h"
 #include "ratiosplitsearch.h"
 #include "testsupport.h"
 
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 
@@ -29,13 +31,19 @@ class ScriptedDialogs : public ticket::Dialogs {
             return std::nullopt;
         return answers.takeFirst();
     }
-    void messageBox(const QString &text) override
+    bool messageBox(const QString &text) override
     {
         log.append(QStringLiteral("! ") + text);
         messages.append(text);
+        // The window system's box ends the program when it is closed; so does this one.
+        if (messages.size() != closeMessage)
+            return true;
+        ticket::endProgram();
+        return false;
     }
 
     QList<std::optional<QString>> answers;
+    int closeMessage = 0; // the message box, counted from 1, that the student closes by its close box
     QStringList log;
     QStringList messages;
 };
@@ -58,8 +66,10 @@ const QStringList FirstPassOfFirstExample = {"j=0,2",
 QList<SplitPass> allPasses(const DriveInputs &inputs, std::optional<double> *best = nullptr)
 {
     QList<SplitPass> passes;
-    const std::optional<double> result =
-        ratioSplitSearch(inputs, [&passes](const SplitPass &pass) { passes.append(pass); });
+    const std::optional<double> result = ratioSplitSearch(inputs, [&passes](const SplitPass &pass) {
+        passes.append(pass);
+        return true;
+    });
     if (best)
         *best = result;
     return passes;
@@ -419,6 +429,52 @@ class TestDriveCalculator : public QObject {
         QCOMPARE(run.dialogs.messages.last(), searchBrokenOffMessage());
         QVERIFY(run.end()->isVisible());
         QTest::mouseClick(run.end(), Qt::LeftButton);
+        QCOMPARE(ends.count(), 1);
+    }
+
+    // A long run of message boxes has a way out: closing any of them ends the program, and nothing more is
+    // asked, shown or drawn.
+    void closedMessageBoxEndsTheProgram_data()
+    {
+        QTest::addColumn<QList<std::optional<QString>>>("answers");
+        QTest::addColumn<int>("closed");
+        QTest::addColumn<int>("dialogs");
+        QTest::addColumn<int>("pointsDrawn"); // blue ones within the window, 2 by 2 pixels each
+        const QList<std::optional<QString>> first = {"5,5", "1440", "50"};
+        QTest::newRow("first box of the first pass") << first << 1 << 4 << 0;
+        QTest::newRow("last box of the second pass") << first << 2 * 8 << 3 + 2 * 8 << 1;
+        QTest::newRow("last box of the search") << first << 16 * 8 << 3 + 16 * 8 << 12;
+        QTest::newRow("message on bad input") << QList<std::optional<QString>>{"x", "5,5"} << 1 << 2 << 0;
+        QTest::newRow("message on inputs beyond the range of numbers")
+            << QList<std::optional<QString>>{"1", "1e300", "1e-300", "5,5"} << 1 << 4 << 0;
+    }
+    void closedMessageBoxEndsTheProgram()
+    {
+        QFETCH(QList<std::optional<QString>>, answers);
+        QFETCH(int, closed);
+        QFETCH(int, dialogs);
+        QFETCH(int, pointsDrawn);
+        EndRecorder ends;
+        Run run;
+        run.dialogs.closeMessage = closed;
+        run.pressNext(answers);
+        QCOMPARE(ends.count(), 1);
+        QCOMPARE(run.dialogs.log.size(), dialogs);
+        QVERIFY(run.end()->isHidden());
+        QCOMPARE(run.pixelsOf(Blue), pointsDrawn * 4);
+    }
+
+    void windowSystemMessageBoxClosedByItsCloseBox()
+    {
+        EndRecorder ends;
+        ticket::QtDialogs dialogs;
+        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        QVERIFY(!dialogs.messageBox(QStringLiteral("j=0,2")));
+        QCOMPARE(ends.count(), 1);
+        QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+        QVERIFY(dialogs.messageBox(QStringLiteral("j=0,4")));
+        QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
+        QVERIFY(dialogs.messageBox(QStringLiteral("j=0,6")));
         QCOMPARE(ends.count(), 1);
     }
 

@@ -1,5 +1,7 @@
 #include "dialogs.h"
 
+#include "programcontrol.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -12,6 +14,20 @@ namespace {
 // The window system's dialogs speak the language of its translations, which the suite does not carry.
 const QString OkText = QStringLiteral("ОК");
 const QString CancelText = QStringLiteral("Отмена");
+
+// Notes a close event: a message box gets one only from its close box.
+class CloseWatch : public QObject {
+  public:
+    bool seen = false;
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close)
+            seen = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -27,12 +43,19 @@ std::optional<QString> QtDialogs::inputBox(const QString &prompt)
     return dialog.textValue();
 }
 
-void QtDialogs::messageBox(const QString &text)
+// OK, Enter and Esc confirm the text and hide the box; only its close box closes it.
+bool QtDialogs::messageBox(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText(OkText);
+    CloseWatch closed;
+    box.installEventFilter(&closed);
     box.exec();
+    if (!closed.seen)
+        return true;
+    endProgram();
+    return false;
 }
 
 } // namespace ticket

@@ -12,15 +12,16 @@ class Dialogs {
     virtual ~Dialogs() = default;
     // The text the student typed, or nothing when the student cancelled.
     virtual std::optional<QString> inputBox(const QString &prompt) = 0;
-    // Returns when the student has confirmed the text.
-    virtual void messageBox(const QString &text) = 0;
+    // Returns when the student has confirmed the text: true; false when the student closed the box by its
+    // close box instead, which ends the program as every close box does, so that nothing more is asked.
+    virtual bool messageBox(const QString &text) = 0;
 };
 
 // The window system's own input box and message box: the prompt or text alone, no title, no icon.
 class QtDialogs : public Dialogs {
   public:
     std::optional<QString> inputBox(const QString &prompt) override;
-    void messageBox(const QString &text) override;
+    bool messageBox(const QString &text) override;
 };
 
 } // namespace ticket
