@@ -23,15 +23,26 @@ ControlTest::ControlTest() : m_content(QStringLiteral(":/control_test"))
         return std::make_unique<TitleWindow>(title, TitleWindow::Kind::Instructions,
                                              [this] { m_forms.show(QStringLiteral("Form1")); });
     });
+    m_forms.deferLoading([this] { addTickets(); });
+}
+
+// Each window is put together when it is first shown; the build has put every one together already.
+void ControlTest::addTickets()
+{
     const WindowDefinition reference = m_content.window(QStringLiteral("ticket"));
     m_tickets = m_content.tickets(ticketFiles());
-    // Each window is put together when it is first shown; the build has put every one together already.
     for (const Ticket &content : std::as_const(m_tickets)) {
         m_forms.add(content.windowName(), [this, reference, content] {
             return std::make_unique<TicketWindow>(ticketWindowDefinition(reference, content), content,
                                                   m_totals, chainTicketRules(m_forms, content));
         });
     }
+}
+
+const QList<Ticket> &ControlTest::tickets()
+{
+    m_forms.loadDeferred();
+    return m_tickets;
 }
 
 void ControlTest::start(const QString &firstWindow)

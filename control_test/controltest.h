@@ -17,9 +17,12 @@ class ControlTest {
     void start(const QString &firstWindow);
     ticket::FormSet &forms() { return m_forms; }
     const ticket::RunningTotals &totals() const { return m_totals; }
-    const QList<ticket::Ticket> &tickets() const { return m_tickets; }
+    // Read when a ticket is first needed, after the title window has shown.
+    const QList<ticket::Ticket> &tickets();
 
   private:
+    void addTickets();
+
     ticket::ProgramContent m_content;
     ticket::FormSet m_forms;
     ticket::RunningTotals m_totals;

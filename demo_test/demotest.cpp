@@ -26,7 +26,7 @@ TicketRules demoTicketRules(FormSet &forms, const Ticket &content)
 }
 
 // The chain is the demonstration's own: a next ticket that it does not carry would fail only when reached.
-void checkChain(const FormSet &forms, const QList<Ticket> &tickets)
+void checkChain(FormSet &forms, const QList<Ticket> &tickets)
 {
     for (const Ticket &content : tickets) {
         if (content.next && !forms.contains(QStringLiteral("Form%1").arg(*content.next)))
@@ -47,6 +47,12 @@ DemoTest::DemoTest() : m_content(QStringLiteral(":/demo_test"))
     m_forms.add(title.name, [this, title] {
         return std::make_unique<DemoTitleWindow>(title, [this] { m_forms.show(QStringLiteral("Form1")); });
     });
+    m_forms.deferLoading([this] { addTickets(); });
+}
+
+// Read when a ticket is first asked for: in Brennoma after the title window has shown.
+void DemoTest::addTickets()
+{
     const WindowDefinition reference = m_content.window(QStringLiteral("ticket"));
     m_tickets = m_content.takenTickets(TakenTicketFiles, QStringLiteral("tickets.json"));
     // Each window is put together when it is first shown; the build has put every one together already.
@@ -57,6 +63,12 @@ DemoTest::DemoTest() : m_content(QStringLiteral(":/demo_test"))
         });
     }
     checkChain(m_forms, m_tickets);
+}
+
+const QList<Ticket> &DemoTest::tickets()
+{
+    m_forms.loadDeferred();
+    return m_tickets;
 }
 
 void DemoTest::start(const QString &firstWindow)

@@ -17,9 +17,11 @@ class DemoTest {
     void start(const QString &firstWindow);
     ticket::FormSet &forms() { return m_forms; }
     const ticket::RunningTotals &totals() const { return m_totals; }
-    const QList<ticket::Ticket> &tickets() const { return m_tickets; }
+    const QList<ticket::Ticket> &tickets();
 
   private:
+    void addTickets();
+
     ticket::ProgramContent m_content;
     ticket::FormSet m_forms;
     ticket::RunningTotals m_totals;

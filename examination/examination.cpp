@@ -40,6 +40,12 @@ Examination::Examination(std::unique_ptr<RandomSource> random)
         window->setOwner(m_forms.find(BackdropName));
         return window;
     });
+    m_forms.deferLoading([this] { addTickets(); });
+}
+
+// Read when a ticket is first needed, after the backdrop and the menu have shown.
+void Examination::addTickets()
+{
     std::map<QString, WindowDefinition> references;
     m_tickets = m_content.tickets(ticketFiles());
     for (const Ticket &content : std::as_const(m_tickets)) {
@@ -62,6 +68,12 @@ void Examination::addTicket(const WindowDefinition &reference, Ticket content)
         window->setOwner(m_forms.find(BackdropName));
         return window;
     });
+}
+
+const QList<Ticket> &Examination::tickets()
+{
+    m_forms.loadDeferred();
+    return m_tickets;
 }
 
 void Examination::start(const QString &firstWindow)

@@ -21,9 +21,10 @@ class Examination {
     ticket::FormSet &forms() { return m_forms; }
     const ticket::RunningTotals &totals() const { return m_totals; }
     const ExamState &state() const { return m_state; }
-    const QList<ticket::Ticket> &tickets() const { return m_tickets; }
+    const QList<ticket::Ticket> &tickets();
 
   private:
+    void addTickets();
     void addTicket(const ticket::WindowDefinition &reference, ticket::Ticket content);
 
     ticket::ProgramContent m_content;

@@ -40,6 +40,12 @@ GearTest::GearTest() : m_content(QStringLiteral(":/gear_test"))
         window->setOwner(m_forms.find(BackdropName));
         return window;
     });
+    m_forms.deferLoading([this] { addTickets(); });
+}
+
+// Read when ticket 18 is first asked for, after the backdrop and the menu have shown.
+void GearTest::addTickets()
+{
     m_tickets = m_content.takenTickets({QStringLiteral("examination/content/tickets-18-23.json")},
                                        QStringLiteral("tickets.json"));
     std::map<QString, WindowDefinition> references;
@@ -56,6 +62,12 @@ GearTest::GearTest() : m_content(QStringLiteral(":/gear_test"))
             return window;
         });
     }
+}
+
+const QList<Ticket> &GearTest::tickets()
+{
+    m_forms.loadDeferred();
+    return m_tickets;
 }
 
 void GearTest::start(const QString &firstWindow)

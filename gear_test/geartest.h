@@ -21,9 +21,11 @@ class GearTest {
     ticket::FormSet &forms() { return m_forms; }
     const ticket::RunningTotals &totals() const { return m_totals; }
     const GearTestState &state() const { return m_state; }
-    const QList<ticket::Ticket> &tickets() const { return m_tickets; }
+    const QList<ticket::Ticket> &tickets();
 
   private:
+    void addTickets();
+
     ticket::ProgramContent m_content;
     ticket::FormSet m_forms;
     ticket::RunningTotals m_totals;

@@ -1,5 +1,6 @@
 // What every window of the suite does whatever its content: keys on its buttons, its frame and its place.
 #include "centreonscreen.h"
+#include "formset.h"
 #include "formwindow.h"
 #include "testsupport.h"
 
@@ -199,6 +200,46 @@ class TestFormWindow : public QObject {
         QCOMPARE(flags.testFlag(Qt::WindowMinimizeButtonHint) || !flags.testFlag(Qt::CustomizeWindowHint),
                  minMaxHints);
         QVERIFY(!flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowCloseButtonHint));
+    }
+
+    // The windows that the first one does not need are loaded once, when another is first asked for.
+    void deferredWindowsLoadWhenFirstNeeded_data()
+    {
+        QTest::addColumn<QString>("ask");
+        QTest::newRow("showing one of them") << "show";
+        QTest::newRow("asking whether the program has one") << "contains";
+        QTest::newRow("making each window, as the build's check does") << "makeEach";
+    }
+    void deferredWindowsLoadWhenFirstNeeded()
+    {
+        QFETCH(QString, ask);
+        const auto factory = [](const QString &name) {
+            return [name] {
+                WindowDefinition definition = keysWindow();
+                definition.name = name;
+                return std::make_unique<FormWindow>(definition);
+            };
+        };
+        ticket::FormSet forms;
+        int loads = 0;
+        forms.add("Form1", factory("Form1"));
+        forms.deferLoading([&] {
+            ++loads;
+            forms.add("Form2", factory("Form2"));
+        });
+        forms.show("Form1");
+        QVERIFY(forms.contains("Form1"));
+        QCOMPARE(loads, 0);
+        if (ask == "show")
+            QVERIFY(forms.show("Form2"));
+        else if (ask == "contains")
+            QVERIFY(forms.contains("Form2"));
+        else
+            forms.makeEach();
+        QCOMPARE(loads, 1);
+        forms.show("Form2");
+        QVERIFY(!forms.contains("Form3"));
+        QCOMPARE(loads, 1);
     }
 
     // On a screen wider than high a centred window has equal margins both ways.

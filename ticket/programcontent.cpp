@@ -27,27 +27,28 @@ QString ProgramContent::pictureFolder() const
 
 WindowDefinition ProgramContent::window(const QString &key) const
 {
-    const QString file = QStringLiteral("windows.json");
-    return withinContext(path(file), [&] {
-        const WindowDefinition window = windowFrom(readJsonFile(path(file)), key, file);
+    const QString windowsFile = QStringLiteral("windows.json");
+    return withinContext(path(windowsFile), [&] {
+        const WindowDefinition window = windowFrom(file(windowsFile), key, windowsFile);
         checkWindow(window);
         return window;
     });
 }
 
 WindowDefinition ProgramContent::windowFrom(const QJsonObject &windows, const QString &key,
-                                            const QString &file) const
+                                            const QString &windowsFile) const
 {
     return withinContext(QStringLiteral("window \"%1\"").arg(key), [&] {
         if (!windows.value(key).isObject())
-            throw ContentError(QStringLiteral("no such window in %1").arg(file));
+            throw ContentError(QStringLiteral("no such window in %1").arg(windowsFile));
         QJsonObject json = windows.value(key).toObject();
         if (!json.contains("takes"))
             return windowFromJson(json, pictureFolder());
         const QJsonObject takes = objectAt(json, "takes");
         requireKnownKeys(takes, {"file", "window"});
         const QString baseFile = stringAt(takes, "file");
-        const QJsonObject base = withinContext(path(baseFile), [&] { return readJsonFile(path(baseFile)); });
+        const QJsonObject &base =
+            withinContext(path(baseFile), [&]() -> const QJsonObject & { return file(baseFile); });
         QJsonObject merged = base.value(stringAt(takes, "window")).toObject();
         if (merged.isEmpty())
             throw ContentError(
@@ -64,6 +65,14 @@ WindowDefinition ProgramContent::windowFrom(const QJsonObject &windows, const QS
             insertBehind(window, controlFromJson(added.toObject()));
         return window;
     });
+}
+
+const QJsonObject &ProgramContent::file(const QString &name) const
+{
+    auto found = m_files.find(name);
+    if (found == m_files.end())
+        found = m_files.emplace(name, readJsonFile(path(name))).first;
+    return found->second;
 }
 
 QList<Ticket> ProgramContent::tickets(const QStringList &files) const

@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <map>
+
 namespace ticket {
 
 // A program's content as its resources carry it under the program's own folder (":/control_test"): its window
@@ -27,9 +29,12 @@ class ProgramContent {
     QList<Ticket> takenTickets(const QStringList &baseFiles, const QString &changesFile) const;
 
   private:
-    WindowDefinition windowFrom(const QJsonObject &windows, const QString &key, const QString &file) const;
+    WindowDefinition windowFrom(const QJsonObject &windows, const QString &key,
+                                const QString &windowsFile) const;
+    const QJsonObject &file(const QString &name) const;
 
     QString m_folder;
+    mutable std::map<QString, QJsonObject> m_files; // windows files, read once
 };
 
 } // namespace ticket
