@@ -202,6 +202,50 @@ class TestFormWindow : public QObject {
         QVERIFY(!flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowCloseButtonHint));
     }
 
+    // Only the system font is served narrower; a serif or typewriter face keeps the metrics it was laid out
+    // for.
+    void fontStretch_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("stretch");
+        QTest::newRow("window's default font") << QString() << 90;
+        QTest::newRow("MS Sans Serif named") << "MS Sans Serif" << 90;
+        QTest::newRow("Times New Roman") << "Times New Roman" << 100;
+        QTest::newRow("Courier New") << "Courier New" << 100;
+    }
+    void fontStretch()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, stretch);
+        WindowDefinition definition = keysWindow();
+        if (!family.isEmpty())
+            definition.controls[1].font = ticket::FontDefinition{family, 12, true, true, true};
+        FormWindow window(definition);
+        QCOMPARE(window.control<QWidget>("Command1")->font().stretch(), stretch);
+    }
+
+    void autoSizedLabel_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("designedSize");
+        QTest::newRow("without a text: as designed") << QString() << true;
+        QTest::newRow("with a text: the text's size") << "    " << false;
+    }
+    void autoSizedLabel()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, designedSize);
+        WindowDefinition definition = keysWindow();
+        ControlDefinition label;
+        label.name = "Label17";
+        label.text = text;
+        label.geometry = {360, 1080, 405, 315};
+        label.autoSize = true;
+        definition.controls.append(label);
+        FormWindow window(definition);
+        QCOMPARE(window.control<QWidget>("Label17")->size() == QSize(27, 21), designedSize);
+    }
+
     // The windows that the first one does not need are loaded once, when another is first asked for.
     void deferredWindowsLoadWhenFirstNeeded_data()
     {

@@ -40,8 +40,9 @@ QFont fontOf(const ControlDefinition &control)
     font.setBold(definition.bold);
     font.setItalic(definition.italic);
     font.setUnderline(definition.underline);
-    if (definition.family == SystemFontFamily)
-        font.setStretch(SystemFontStretch);
+    // Only the system font is served a little narrower; the others' substitutes have their metrics.
+    const bool system = QFont::substitute(definition.family) == QFont::substitute(SystemFontFamily);
+    font.setStretch(system ? SystemFontStretch : int(QFont::Unstretched));
     return font;
 }
 
@@ -132,7 +133,8 @@ QList<QWidget *> buildForm(QWidget &window, const WindowDefinition &definition)
         widget->setFont(fontOf(control));
         setText(widget, control);
         widget->setGeometry(pixelRect(control.geometry));
-        if (control.autoSize)
+        // A label without a text keeps its designed size until it is given one.
+        if (control.autoSize && !control.text.isEmpty())
             widget->adjustSize();
         widget->setEnabled(control.enabled);
         widget->setVisible(control.visible);
