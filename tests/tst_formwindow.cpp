@@ -202,6 +202,16 @@ class TestFormWindow : public QObject {
         QVERIFY(!flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowCloseButtonHint));
     }
 
+    void maximizedWindowKeepsItsDesignedNormalSize()
+    {
+        WindowDefinition definition = keysWindow();
+        definition.maximized = true;
+        FormWindow window(definition);
+        window.showForm();
+        QTRY_COMPARE(window.geometry(), window.screen()->availableGeometry());
+        QCOMPARE(window.normalGeometry().size(), QSize(400, 200));
+    }
+
     // Only the system font is served narrower; a serif or typewriter face keeps the metrics it was laid out
     // for.
     void fontStretch_data()

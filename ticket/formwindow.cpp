@@ -65,11 +65,10 @@ void FormWindow::showForm()
 
 void FormWindow::showWindow()
 {
-    if (m_definition.maximized) {
-        // Without a window manager nothing would maximize it.
-        setGeometry(screen()->availableGeometry());
+    // A maximized window keeps its designed client area as its normal size, should it be restored.
+    if (m_definition.maximized)
         showMaximized();
-    } else
+    else
         show();
     // Not every window manager activates a window that a program shows.
     activateWindow();
