@@ -1,7 +1,6 @@
 #include "controltest.h"
 
 #include "chainticketrules.h"
-#include "ticketwindow.h"
 #include "titlewindow.h"
 
 namespace controltest {
@@ -14,7 +13,7 @@ QStringList ticketFiles()
             QStringLiteral("tickets-33-53.json")};
 }
 
-ControlTest::ControlTest() : m_content(QStringLiteral(":/control_test"))
+ControlTest::ControlTest() : TicketProgram(QStringLiteral(":/control_test"))
 {
     // The 16-bit sum of points starts at 0; the count and the average start unset.
     m_totals.totalPoints = 0;
@@ -23,31 +22,8 @@ ControlTest::ControlTest() : m_content(QStringLiteral(":/control_test"))
         return std::make_unique<TitleWindow>(title, TitleWindow::Kind::Instructions,
                                              [this] { m_forms.show(QStringLiteral("Form1")); });
     });
-    m_forms.deferLoading([this] { addTickets(); });
-}
-
-// Each window is put together when it is first shown; the build has put every one together already.
-void ControlTest::addTickets()
-{
-    const WindowDefinition reference = m_content.window(QStringLiteral("ticket"));
-    m_tickets = m_content.tickets(ticketFiles());
-    for (const Ticket &content : std::as_const(m_tickets)) {
-        m_forms.add(content.windowName(), [this, reference, content] {
-            return std::make_unique<TicketWindow>(ticketWindowDefinition(reference, content), content,
-                                                  m_totals, chainTicketRules(m_forms, content));
-        });
-    }
-}
-
-const QList<Ticket> &ControlTest::tickets()
-{
-    m_forms.loadDeferred();
-    return m_tickets;
-}
-
-void ControlTest::start(const QString &firstWindow)
-{
-    m_forms.show(firstWindow);
+    addTicketsWhenNeeded([this] { return m_content.tickets(ticketFiles()); }, QStringLiteral("ticket"),
+                         [this](const Ticket &content) { return chainTicketRules(m_forms, content); });
 }
 
 } // namespace controltest

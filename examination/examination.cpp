@@ -3,10 +3,7 @@
 #include "exammenu.h"
 #include "examticketrules.h"
 #include "questionrange.h"
-#include "ticketwindow.h"
 #include "titlewindow.h"
-
-#include <map>
 
 namespace examination {
 
@@ -27,7 +24,7 @@ QStringList ticketFiles()
 }
 
 Examination::Examination(std::unique_ptr<RandomSource> random)
-    : m_content(QStringLiteral(":/examination")), m_random(std::move(random))
+    : TicketProgram(QStringLiteral(":/examination")), m_random(std::move(random))
 {
     const WindowDefinition backdrop = m_content.window(QStringLiteral("backdrop"));
     m_forms.add(backdrop.name, [this, backdrop] {
@@ -40,45 +37,21 @@ Examination::Examination(std::unique_ptr<RandomSource> random)
         window->setOwner(m_forms.find(BackdropName));
         return window;
     });
-    m_forms.deferLoading([this] { addTickets(); });
+    addTicketsWhenNeeded([this] { return readTickets(); }, QStringLiteral("ticket5"),
+                         [this](const Ticket &) {
+                             return examTicketRules(m_totals, m_state.grade,
+                                                    [this] { m_forms.show(MenuName); });
+                         },
+                         BackdropName);
 }
 
-// Read when a ticket is first needed, after the backdrop and the menu have shown.
-void Examination::addTickets()
+QList<Ticket> Examination::readTickets() const
 {
-    std::map<QString, WindowDefinition> references;
-    m_tickets = m_content.tickets(ticketFiles());
-    for (const Ticket &content : std::as_const(m_tickets)) {
-        const QString key = content.reference.isEmpty() ? QStringLiteral("ticket5") : content.reference;
-        if (!references.count(key))
-            references[key] = m_content.window(key);
-        addTicket(references[key], content);
-    }
-}
-
-void Examination::addTicket(const WindowDefinition &reference, Ticket content)
-{
+    QList<Ticket> tickets = m_content.tickets(ticketFiles());
     // Every ticket of the first question starts the running totals afresh.
-    content.resetsTotals = content.number <= QuestionRanges[0].last();
-    // Put together when first shown; the build has put every one together already.
-    m_forms.add(content.windowName(), [this, reference, content] {
-        auto window = std::make_unique<TicketWindow>(
-            ticketWindowDefinition(reference, content), content, m_totals,
-            examTicketRules(m_totals, m_state.grade, [this] { m_forms.show(MenuName); }));
-        window->setOwner(m_forms.find(BackdropName));
-        return window;
-    });
-}
-
-const QList<Ticket> &Examination::tickets()
-{
-    m_forms.loadDeferred();
-    return m_tickets;
-}
-
-void Examination::start(const QString &firstWindow)
-{
-    m_forms.show(firstWindow);
+    for (Ticket &content : tickets)
+        content.resetsTotals = content.number <= QuestionRanges[0].last();
+    return tickets;
 }
 
 } // namespace examination

@@ -4,8 +4,6 @@
 #include "geartestmenu.h"
 #include "titlewindow.h"
 
-#include <map>
-
 namespace geartest {
 
 using namespace ticket;
@@ -27,7 +25,7 @@ TicketRules gearTicketRules(RunningTotals &totals, GearTestState &state, std::fu
     return rules;
 }
 
-GearTest::GearTest() : m_content(QStringLiteral(":/gear_test"))
+GearTest::GearTest() : TicketProgram(QStringLiteral(":/gear_test"))
 {
     const WindowDefinition backdrop = m_content.window(QStringLiteral("backdrop"));
     m_forms.add(backdrop.name, [this, backdrop] {
@@ -40,39 +38,17 @@ GearTest::GearTest() : m_content(QStringLiteral(":/gear_test"))
         window->setOwner(m_forms.find(BackdropName));
         return window;
     });
-    m_forms.deferLoading([this] { addTickets(); });
-}
-
-// Read when ticket 18 is first asked for, after the backdrop and the menu have shown.
-void GearTest::addTickets()
-{
-    m_tickets = m_content.takenTickets({QStringLiteral("examination/content/tickets-18-23.json")},
-                                       QStringLiteral("tickets.json"));
-    std::map<QString, WindowDefinition> references;
-    for (const Ticket &content : std::as_const(m_tickets)) {
-        const QString key = content.reference.isEmpty() ? QStringLiteral("ticket") : content.reference;
-        if (!references.count(key))
-            references[key] = m_content.window(key);
-        const WindowDefinition definition = ticketWindowDefinition(references[key], content);
-        m_forms.add(definition.name, [this, definition, content] {
-            auto window = std::make_unique<TicketWindow>(
-                definition, content, m_totals,
-                gearTicketRules(m_totals, m_state, [this] { m_forms.show(MenuName); }));
-            window->setOwner(m_forms.find(BackdropName));
-            return window;
-        });
-    }
-}
-
-const QList<Ticket> &GearTest::tickets()
-{
-    m_forms.loadDeferred();
-    return m_tickets;
-}
-
-void GearTest::start(const QString &firstWindow)
-{
-    m_forms.show(firstWindow);
+    // Read when ticket 18 is first asked for, after the backdrop and the menu have shown.
+    addTicketsWhenNeeded(
+        [this] {
+            return m_content.takenTickets({QStringLiteral("examination/content/tickets-18-23.json")},
+                                          QStringLiteral("tickets.json"));
+        },
+        QStringLiteral("ticket"),
+        [this](const Ticket &) {
+            return gearTicketRules(m_totals, m_state, [this] { m_forms.show(MenuName); });
+        },
+        BackdropName);
 }
 
 } // namespace geartest

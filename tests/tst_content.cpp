@@ -7,6 +7,7 @@
 #include "programcontent.h"
 #include "rasterpicture.h"
 #include "testsupport.h"
+#include "ticketprogram.h"
 #include "ticketwindow.h"
 
 #include <QGroupBox>
@@ -59,7 +60,8 @@ class ContentFixture {
             file.write(it.value());
         }
     }
-    ticket::ProgramContent content() const { return ticket::ProgramContent(m_dir.path()); }
+    QString folder() const { return m_dir.path(); }
+    ticket::ProgramContent content() const { return ticket::ProgramContent(folder()); }
 
   private:
     QTemporaryDir m_dir;
@@ -78,6 +80,16 @@ QByteArray ticketJson(const QByteArray &extra)
         "accepted": ["a", "b", "c", "d", "e"])" +
            extra + "}]}";
 }
+
+// A program of the fixture's tickets in a chain.
+class ChainProgram : public ticket::TicketProgram {
+  public:
+    explicit ChainProgram(const QString &folder) : TicketProgram(folder)
+    {
+        addTicketsWhenNeeded([this] { return m_content.tickets({"tickets.json"}); }, "ticket",
+                             [](const Ticket &) { return ticket::TicketRules(); });
+    }
+};
 
 } // namespace
 
@@ -326,6 +338,19 @@ class TestContent : public QObject {
         const QJsonObject label = taken.controlChanges["Label3"].toObject();
         QCOMPARE(label["text"].toString(), QStringLiteral("y"));
         QCOMPARE(label["visible"].toBool(true), false);
+    }
+
+    // A chain that leads to a ticket the program does not carry fails the build's check, not the student.
+    void chainToATicketNotCarried()
+    {
+        ContentFixture fixture({{"windows.json", Reference}, {"tickets.json", ticketJson(R"(, "next": 8)")}});
+        ChainProgram program(fixture.folder());
+        try {
+            program.forms().makeEach();
+            QFAIL("no error");
+        } catch (const ticket::ContentError &caught) {
+            QCOMPARE(caught.message(), QStringLiteral("ticket 7: key \"next\": no ticket 8 in this program"));
+        }
     }
 
     void missingControlThatHandlersNeed()
