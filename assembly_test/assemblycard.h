@@ -27,7 +27,9 @@ struct AssemblyCard {
     QString acceptedAnswer;
     std::optional<int> next; // none for the last card
 
-    QString windowName() const { return QStringLiteral("Form%1").arg(number); }
+    QString windowName() const { return ticket::formName(number); }
+    // The picture cards after the first show the totals of the answers so far.
+    bool showsTotals() const { return kind == CardKind::Picture && number > 1; }
 };
 
 // Every card of a content file ("cards": a list), in file order. A card names its reference window of

@@ -22,7 +22,7 @@ QString contentFolder()
 
 AssemblyTest::AssemblyTest()
 {
-    // The 16-bit sum of points starts at 0; the count and the average start unset and nothing resets them.
+    // The sum of points starts at 0; the count and the average start unset and nothing resets them.
     m_totals.totalPoints = 0;
     const ProgramContent content(contentFolder());
     const WindowDefinition title = content.window(QStringLiteral("title"));
@@ -39,13 +39,13 @@ void AssemblyTest::addCard(const AssemblyCard &card)
 {
     std::function<void()> next;
     if (card.next) {
-        const QString nextName = QStringLiteral("Form%1").arg(*card.next);
+        const QString nextName = formName(*card.next);
         next = [this, nextName] { m_forms.show(nextName); };
     }
     m_forms.add(card.windowName(), [this, card, next]() -> std::unique_ptr<FormWindow> {
         if (card.kind == CardKind::Question)
             return std::make_unique<QuestionCard>(card, m_totals, next);
-        return std::make_unique<PictureCard>(card.window, m_totals, next);
+        return std::make_unique<PictureCard>(card, m_totals, next);
     });
 }
 

@@ -20,9 +20,9 @@ class AssemblyTest {
   private:
     void addCard(const AssemblyCard &card);
 
-    ticket::FormSet m_forms;
     ticket::RunningTotals m_totals;
     QList<AssemblyCard> m_cards;
+    ticket::FormSet m_forms; // last, so that the windows go before what they refer to
 };
 
 // Where the program carries its content: windows.json, cards.json and the rendered drawings.

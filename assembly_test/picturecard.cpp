@@ -11,13 +11,19 @@ namespace assemblytest {
 
 using namespace ticket;
 
-PictureCard::PictureCard(const WindowDefinition &definition, const RunningTotals &totals,
-                         std::function<void()> next)
-    : FormWindow(definition), m_totals(totals), m_next(std::move(next))
+PictureCard::PictureCard(const AssemblyCard &card, const RunningTotals &totals, std::function<void()> next)
+    : FormWindow(card.window), m_totals(totals), m_next(std::move(next)),
+      m_exitButton(requiredControl<QPushButton>(QStringLiteral("Command3")))
 {
-    if (auto *take = control<QPushButton>("Command4"))
-        connect(take, &QPushButton::clicked, this, &PictureCard::nextCard);
-    connect(control<QPushButton>("Command3"), &QPushButton::clicked, this, &PictureCard::exitEarly);
+    connect(m_exitButton, &QPushButton::clicked, this, &PictureCard::exitEarly);
+    if (m_next) {
+        m_takeButton = requiredControl<QPushButton>(QStringLiteral("Command4"));
+        connect(m_takeButton, &QPushButton::clicked, this, &PictureCard::nextCard);
+    }
+    if (card.showsTotals()) {
+        m_totalAnswers = requiredControl<QLabel>(QStringLiteral("Label17"));
+        m_averagePoints = requiredControl<QLabel>(QStringLiteral("Label15"));
+    }
 }
 
 // The card shows itself before it fills in the totals.
@@ -28,15 +34,13 @@ void PictureCard::formLoad()
     showTotals();
 }
 
-// The first card has no total labels, so it shows none.
 void PictureCard::showTotals()
 {
-    if (auto *answers = control<QLabel>("Label17")) {
-        answers->setText(wholeNumberText(m_totals.totalAnswers));
-        answers->adjustSize();
-    }
-    if (auto *average = control<QLabel>("Label15"))
-        average->setText(numberText(m_totals.averagePoints));
+    if (!m_totalAnswers)
+        return;
+    m_totalAnswers->setText(wholeNumberText(m_totals.totalAnswers));
+    m_totalAnswers->adjustSize();
+    m_averagePoints->setText(numberText(m_totals.averagePoints));
 }
 
 void PictureCard::nextCard()

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "assemblycard.h"
 #include "formwindow.h"
 #include "runningtotals.h"
 
 #include <functional>
+
+class QLabel;
+class QPushButton;
 
 namespace assemblytest {
 
@@ -12,8 +16,7 @@ namespace assemblytest {
 class PictureCard : public ticket::FormWindow {
     Q_OBJECT
   public:
-    PictureCard(const ticket::WindowDefinition &definition, const ticket::RunningTotals &totals,
-                std::function<void()> next);
+    PictureCard(const AssemblyCard &card, const ticket::RunningTotals &totals, std::function<void()> next);
 
     void nextCard();
     void exitEarly();
@@ -26,6 +29,10 @@ class PictureCard : public ticket::FormWindow {
 
     const ticket::RunningTotals &m_totals;
     std::function<void()> m_next;
+    QPushButton *m_exitButton;           // Command3
+    QPushButton *m_takeButton = nullptr; // Command4, on every card that leads on
+    QLabel *m_totalAnswers = nullptr;    // Label17, on the cards that show the totals
+    QLabel *m_averagePoints = nullptr;   // Label15
 };
 
 } // namespace assemblytest

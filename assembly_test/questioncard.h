@@ -1,17 +1,13 @@
 #pragma once
 
+#include "answercontrols.h"
 #include "assemblycard.h"
 #include "formwindow.h"
 #include "runningtotals.h"
+#include "totalslabels.h"
 
 #include <functional>
 #include <optional>
-
-class QPushButton;
-
-namespace ticket {
-class AnswerList;
-}
 
 namespace assemblytest {
 
@@ -39,8 +35,6 @@ class QuestionCard : public ticket::FormWindow {
 
   private:
     void enterState(State state);
-    void showTotals();
-    void setLabel(const char *name, const QString &text);
 
     QStringList m_offered;
     QString m_accepted;
@@ -48,10 +42,8 @@ class QuestionCard : public ticket::FormWindow {
     std::function<void()> m_next;
     State m_state = State::Asking;
     std::optional<int> m_cardTries;
-    ticket::AnswerList *m_list;
-    QPushButton *m_answerButton;
-    QPushButton *m_nextButton;
-    QPushButton *m_exitButton;
+    ticket::AnswerControls m_answer;
+    ticket::TotalsLabels m_totalsLabels;
 };
 
 } // namespace assemblytest

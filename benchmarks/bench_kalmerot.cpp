@@ -75,7 +75,7 @@ int wholeRun()
     for (int n = 1; n <= 53; ++n) {
         auto *window =
             qobject_cast<ticket::TicketWindow *>(test.forms().find(QStringLiteral("Form%1").arg(n)));
-        auto *answer = window->control<QPushButton>(QStringLiteral("Command1"));
+        auto *answer = window->findChild<QPushButton *>(QStringLiteral("Command1"));
         for (int i = 0; i < 5; ++i) {
             QElapsedTimer timer;
             timer.start();
@@ -84,7 +84,7 @@ int wholeRun()
             answers.append(timer.nsecsElapsed() / 1000);
         }
         if (n < 53)
-            window->control<QPushButton>(QStringLiteral("Command2"))->click();
+            window->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
         QCoreApplication::processEvents();
     }
     std::sort(answers.begin(), answers.end());

@@ -27,7 +27,7 @@ TicketRules demoTicketRules(FormSet &forms, const Ticket &content)
 
 DemoTest::DemoTest() : TicketProgram(QStringLiteral(":/demo_test"))
 {
-    // The 16-bit sum of points starts at 0; the count and the average start unset.
+    // The sum of points starts at 0; the count and the average start unset.
     m_totals.totalPoints = 0;
     const WindowDefinition title = m_content.window(QStringLiteral("title"));
     m_forms.add(title.name, [this, title] {

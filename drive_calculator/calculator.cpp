@@ -27,18 +27,16 @@ Calculator::Calculator(Dialogs &dialogs) : m_dialogs(dialogs), m_content(QString
     // The intro window has no load of its own; its button hides it and opens the graph window, as an
     // instructions title window's start button does.
     const WindowDefinition intro = m_content.window(QStringLiteral("intro"));
-    m_forms.add(intro.name, [this, intro] {
-        auto window = std::make_unique<TitleWindow>(intro, TitleWindow::Kind::Instructions,
-                                                    [this] { m_forms.show(GraphName); });
-        window->setOwner(m_forms.find(BackdropName));
-        return window;
-    });
+    m_forms.add(
+        intro.name,
+        [this, intro] {
+            return std::make_unique<TitleWindow>(intro, TitleWindow::Kind::Instructions,
+                                                 [this] { m_forms.show(GraphName); });
+        },
+        BackdropName);
     const WindowDefinition graph = m_content.window(QStringLiteral("graph"));
-    m_forms.add(graph.name, [this, graph] {
-        auto window = std::make_unique<GraphWindow>(graph, m_dialogs);
-        window->setOwner(m_forms.find(BackdropName));
-        return window;
-    });
+    m_forms.add(
+        graph.name, [this, graph] { return std::make_unique<GraphWindow>(graph, m_dialogs); }, BackdropName);
 }
 
 void Calculator::start(const QString &firstWindow)

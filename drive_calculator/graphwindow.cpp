@@ -12,12 +12,12 @@
 namespace drive_calculator {
 
 GraphWindow::GraphWindow(const ticket::WindowDefinition &definition, ticket::Dialogs &dialogs)
-    : FormWindow(definition), m_dialogs(dialogs)
+    : FormWindow(definition), m_dialogs(dialogs),
+      m_nextButton(requiredControl<QPushButton>(QStringLiteral("Command1"))),
+      m_endButton(requiredControl<QPushButton>(QStringLiteral("Command2")))
 {
-    connect(requiredControl<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
-            &GraphWindow::command1Click);
-    connect(requiredControl<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
-            &GraphWindow::command2Click);
+    connect(m_nextButton, &QPushButton::clicked, this, &GraphWindow::command1Click);
+    connect(m_endButton, &QPushButton::clicked, this, &GraphWindow::command2Click);
 }
 
 void GraphWindow::formLoad()
@@ -27,7 +27,7 @@ void GraphWindow::formLoad()
 
 void GraphWindow::command1Click()
 {
-    control<QPushButton>(QStringLiteral("Command1"))->hide();
+    m_nextButton->hide();
     const std::optional<DriveInputs> inputs = askDriveInputs(m_dialogs);
     if (!inputs) {
         abandonSearch();
@@ -51,7 +51,7 @@ void GraphWindow::command1Click()
     } else {
         m_dialogs.messageBox(searchBrokenOffMessage());
     }
-    control<QPushButton>(QStringLiteral("Command2"))->show();
+    m_endButton->show();
 }
 
 bool GraphWindow::showPass(const SplitPass &pass)
@@ -68,9 +68,8 @@ bool GraphWindow::showPass(const SplitPass &pass)
 // Nothing has been drawn yet: the student may start over.
 void GraphWindow::abandonSearch()
 {
-    QPushButton *next = control<QPushButton>(QStringLiteral("Command1"));
-    next->show();
-    next->setFocus();
+    m_nextButton->show();
+    m_nextButton->setFocus();
 }
 
 void GraphWindow::command2Click()

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class QPushButton;
+
 namespace drive_calculator {
 
 // Form58: the button "ДАЛЕЕ" asks for the drive's data, shows every pass of the ratio split search and plots
@@ -30,6 +32,8 @@ class GraphWindow : public ticket::FormWindow {
 
     ticket::Dialogs &m_dialogs;
     std::optional<GraphCanvas> m_graph;
+    QPushButton *m_nextButton; // Command1 "ДАЛЕЕ"
+    QPushButton *m_endButton;  // Command2 "КОНЕЦ"
 };
 
 } // namespace drive_calculator

@@ -24,7 +24,7 @@ QStringList ticketFiles()
 }
 
 Examination::Examination(std::unique_ptr<RandomSource> random)
-    : TicketProgram(QStringLiteral(":/examination")), m_random(std::move(random))
+    : ExamValues{std::move(random), {}}, TicketProgram(QStringLiteral(":/examination"))
 {
     const WindowDefinition backdrop = m_content.window(QStringLiteral("backdrop"));
     m_forms.add(backdrop.name, [this, backdrop] {
@@ -32,11 +32,10 @@ Examination::Examination(std::unique_ptr<RandomSource> random)
                                              [this] { m_forms.show(MenuName); });
     });
     const WindowDefinition menu = m_content.window(QStringLiteral("menu"));
-    m_forms.add(menu.name, [this, menu] {
-        auto window = std::make_unique<ExamMenu>(menu, m_forms, m_totals, m_state, *m_random);
-        window->setOwner(m_forms.find(BackdropName));
-        return window;
-    });
+    m_forms.add(
+        menu.name,
+        [this, menu] { return std::make_unique<ExamMenu>(menu, m_forms, m_totals, m_state, *m_random); },
+        BackdropName);
     addTicketsWhenNeeded([this] { return readTickets(); }, QStringLiteral("ticket5"),
                          [this](const Ticket &) {
                              return examTicketRules(m_totals, m_state.grade,

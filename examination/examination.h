@@ -8,9 +8,16 @@
 
 namespace examination {
 
+// What the examination's windows refer to besides the running totals: a base of the program's, made before
+// its windows and destroyed after them.
+struct ExamValues {
+    std::unique_ptr<RandomSource> m_random;
+    ExamState m_state;
+};
+
 // The examination: the backdrop Form57 opens the menu Form0, which draws three tickets of Form1 to Form53;
 // five points for each accepted answer.
-class Examination : public ticket::TicketProgram {
+class Examination : private ExamValues, public ticket::TicketProgram {
   public:
     explicit Examination(std::unique_ptr<RandomSource> random = std::make_unique<EngineRandomSource>());
 
@@ -18,9 +25,6 @@ class Examination : public ticket::TicketProgram {
 
   private:
     QList<ticket::Ticket> readTickets() const;
-
-    std::unique_ptr<RandomSource> m_random;
-    ExamState m_state;
 };
 
 // The examination's ticket files, in its content folder.

@@ -1,11 +1,9 @@
 #include "exammenu.h"
 
 #include "centreonscreen.h"
-#include "numbertext.h"
 #include "programcontrol.h"
 #include "questionrange.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 namespace examination {
@@ -14,17 +12,17 @@ using namespace ticket;
 
 ExamMenu::ExamMenu(const WindowDefinition &definition, FormSet &forms, RunningTotals &totals,
                    ExamState &state, RandomSource &random)
-    : FormWindow(definition), m_forms(forms), m_totals(totals), m_state(state), m_random(random)
+    : FormWindow(definition), m_forms(forms), m_totals(totals), m_state(state),
+      m_random(random), m_questionButtons{requiredControl<QPushButton>(QStringLiteral("Command1")),
+                                          requiredControl<QPushButton>(QStringLiteral("Command2")),
+                                          requiredControl<QPushButton>(QStringLiteral("Command3"))},
+      m_exitButton(requiredControl<QPushButton>(QStringLiteral("Command4"))),
+      m_progress(*this, QStringLiteral("Label17(0)"))
 {
     for (int question = 0; question < 3; ++question)
-        connect(button(question + 1), &QPushButton::clicked, this,
+        connect(m_questionButtons[question], &QPushButton::clicked, this,
                 [this, question] { drawTicket(question); });
-    connect(button(4), &QPushButton::clicked, this, &ExamMenu::exitExam);
-}
-
-QPushButton *ExamMenu::button(int index) const
-{
-    return control<QPushButton>(QStringLiteral("Command%1").arg(index));
+    connect(m_exitButton, &QPushButton::clicked, this, &ExamMenu::exitExam);
 }
 
 void ExamMenu::formLoad()
@@ -34,7 +32,7 @@ void ExamMenu::formLoad()
     if (m_state.drawnTicket.value_or(0) == 0) {
         m_state.questionsDrawn = 0;
         m_state.grade.roundedGrade = 0;
-        button(4)->setEnabled(true);
+        m_exitButton->setEnabled(true);
     }
     showProgress();
 }
@@ -70,14 +68,14 @@ void ExamMenu::gradeEarlyExit(int answers)
 
 void ExamMenu::drawTicket(int question)
 {
-    button(question + 1)->setEnabled(false);
+    m_questionButtons[question]->setEnabled(false);
     if (question < 2)
-        button(question + 2)->setEnabled(true);
+        m_questionButtons[question + 1]->setEnabled(true);
     m_random.reseed(secondsSinceMidnight());
     hide();
     const int number = drawnTicketNumber(m_random.next(), QuestionRanges[question]);
     m_state.drawnTicket = float(number);
-    m_forms.show(QStringLiteral("Form%1").arg(number));
+    m_forms.show(formName(number));
     m_state.questionsDrawn = m_state.questionsDrawn.value_or(0) + 1;
 }
 
@@ -88,20 +86,15 @@ void ExamMenu::exitExam()
 
 void ExamMenu::setButtons(bool first, bool second, bool third, bool exit)
 {
-    const bool states[] = {first, second, third, exit};
-    for (int i = 0; i < 4; ++i)
-        button(i + 1)->setEnabled(states[i]);
+    const bool states[] = {first, second, third};
+    for (int i = 0; i < 3; ++i)
+        m_questionButtons[i]->setEnabled(states[i]);
+    m_exitButton->setEnabled(exit);
 }
 
 void ExamMenu::showProgress()
 {
-    const auto show = [this](const char *name, const QString &text) {
-        auto *label = control<QLabel>(QLatin1String(name));
-        label->setText(text);
-        label->adjustSize();
-    };
-    show("Label17(0)", wholeNumberText(m_state.questionsDrawn));
-    show("Label20", numberText(m_state.grade.roundedGrade));
+    m_progress.show(m_state.questionsDrawn, m_state.grade.roundedGrade);
 }
 
 } // namespace examination

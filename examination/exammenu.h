@@ -3,8 +3,11 @@
 #include "examstate.h"
 #include "formset.h"
 #include "formwindow.h"
+#include "progresslabels.h"
 #include "randomsource.h"
 #include "runningtotals.h"
+
+#include <array>
 
 class QPushButton;
 
@@ -29,12 +32,14 @@ class ExamMenu : public ticket::FormWindow {
     void setButtons(bool first, bool second, bool third, bool exit);
     void gradeEarlyExit(int answers);
     void showProgress();
-    QPushButton *button(int index) const;
 
     ticket::FormSet &m_forms;
     ticket::RunningTotals &m_totals;
     ExamState &m_state;
     RandomSource &m_random;
+    std::array<QPushButton *, 3> m_questionButtons; // Command1 to Command3
+    QPushButton *m_exitButton;                      // Command4
+    ticket::ProgressLabels m_progress;              // Label17(0): the questions taken
 };
 
 } // namespace examination

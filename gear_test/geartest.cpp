@@ -33,11 +33,9 @@ GearTest::GearTest() : TicketProgram(QStringLiteral(":/gear_test"))
                                              [this] { m_forms.show(MenuName); });
     });
     const WindowDefinition menu = m_content.window(QStringLiteral("menu"));
-    m_forms.add(menu.name, [this, menu] {
-        auto window = std::make_unique<GearTestMenu>(menu, m_forms, m_state);
-        window->setOwner(m_forms.find(BackdropName));
-        return window;
-    });
+    m_forms.add(
+        menu.name, [this, menu] { return std::make_unique<GearTestMenu>(menu, m_forms, m_state); },
+        BackdropName);
     // Read when ticket 18 is first asked for, after the backdrop and the menu have shown.
     addTicketsWhenNeeded(
         [this] {

@@ -1,27 +1,17 @@
 #include "geartestmenu.h"
 
 #include "centreonscreen.h"
-#include "numbertext.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 namespace geartest {
 
 using namespace ticket;
 
-namespace {
-
-QString ticketWindow(int number)
-{
-    return QStringLiteral("Form%1").arg(number);
-}
-
-} // namespace
-
 GearTestMenu::GearTestMenu(const WindowDefinition &definition, FormSet &forms, GearTestState &state)
     : FormWindow(definition), m_forms(forms), m_state(state),
-      m_takeButton(requiredControl<QPushButton>(QStringLiteral("Command4")))
+      m_takeButton(requiredControl<QPushButton>(QStringLiteral("Command4"))),
+      m_progress(*this, QStringLiteral("Label17"))
 {
     connect(m_takeButton, &QPushButton::clicked, this, &GearTestMenu::takeTicket);
 }
@@ -44,7 +34,7 @@ void GearTestMenu::takeTicket()
     if (m_state.ticketCounter.value_or(0) != 0)
         return;
     hide();
-    m_forms.show(ticketWindow(FirstTicket));
+    m_forms.show(formName(FirstTicket));
     addTaken();
 }
 
@@ -61,7 +51,7 @@ void GearTestMenu::formActivate()
     }
     if (counter > 0 && counter < TicketCount && !m_state.grade.leftEarly()) {
         hide();
-        m_forms.show(ticketWindow(FirstTicket + counter));
+        m_forms.show(formName(FirstTicket + counter));
     }
     if (m_state.grade.leftEarly()) {
         addTaken();
@@ -76,13 +66,7 @@ void GearTestMenu::addTaken()
 
 void GearTestMenu::showProgress()
 {
-    const auto show = [this](const QString &name, const QString &text) {
-        auto *label = requiredControl<QLabel>(name);
-        label->setText(text);
-        label->adjustSize();
-    };
-    show(QStringLiteral("Label17"), wholeNumberText(m_state.ticketsTaken));
-    show(QStringLiteral("Label20"), numberText(m_state.grade.roundedGrade));
+    m_progress.show(m_state.ticketsTaken, m_state.grade.roundedGrade);
 }
 
 } // namespace geartest

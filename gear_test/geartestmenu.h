@@ -3,6 +3,7 @@
 #include "formset.h"
 #include "formwindow.h"
 #include "gearteststate.h"
+#include "progresslabels.h"
 
 class QPushButton;
 
@@ -27,7 +28,8 @@ class GearTestMenu : public ticket::FormWindow {
 
     ticket::FormSet &m_forms;
     GearTestState &m_state;
-    QPushButton *m_takeButton;
+    QPushButton *m_takeButton;         // Command4
+    ticket::ProgressLabels m_progress; // Label17: the tickets taken
 };
 
 // The tickets in the order the menu hands them over.

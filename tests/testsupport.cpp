@@ -39,17 +39,17 @@ EndRecorder::~EndRecorder()
 
 QLabel *label(ticket::FormWindow *window, const QString &name)
 {
-    return window->control<QLabel>(name);
+    return controlOf<QLabel>(window, name);
 }
 
 QPushButton *button(ticket::FormWindow *window, const QString &name)
 {
-    return window->control<QPushButton>(name);
+    return controlOf<QPushButton>(window, name);
 }
 
 QComboBox *answerList(ticket::FormWindow *window)
 {
-    return window->control<QComboBox>(QStringLiteral("Combo1"));
+    return controlOf<QComboBox>(window, QStringLiteral("Combo1"));
 }
 
 QString labelText(ticket::FormWindow *window, const QString &name)

@@ -24,6 +24,11 @@ class EndRecorder {
     int m_count = 0;
 };
 
+// A control found by its name, as a student finds it by its place: null when there is none of that kind.
+template <typename T> T *controlOf(QWidget *window, const QString &name)
+{
+    return window->findChild<T *>(name);
+}
 QLabel *label(ticket::FormWindow *window, const QString &name);
 QPushButton *button(ticket::FormWindow *window, const QString &name);
 QComboBox *answerList(ticket::FormWindow *window);

@@ -98,8 +98,8 @@ class TestAssemblyTest : public QObject {
         const QPoint offCentre = first->frameGeometry().center() - first->screen()->geometry().center();
         QVERIFY2(offCentre.manhattanLength() <= 2,
                  qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
-        QVERIFY(first->control<ticket::PictureBox>("Image1")->hasPicture());
-        QVERIFY(!first->control<QLabel>("Label15") && !first->control<QLabel>("Label17"));
+        QVERIFY(controlOf<ticket::PictureBox>(first, "Image1")->hasPicture());
+        QVERIFY(!controlOf<QLabel>(first, "Label15") && !controlOf<QLabel>(first, "Label17"));
         QCOMPARE(first->focusWidget(), button(first, "Command4"));
         QCOMPARE(test.totals().totalPoints, 0);
         QVERIFY(!test.totals().totalAnswers && !test.totals().averagePoints);
@@ -173,7 +173,7 @@ class TestAssemblyTest : public QObject {
         QCOMPARE(labelText(last, "Label17"), answers);
         QCOMPARE(labelText(last, "Label15"), average);
         QCOMPARE(test.totals().totalPoints, 25);
-        QVERIFY(!last->control<QPushButton>("Command4"));
+        QVERIFY(!controlOf<QPushButton>(last, "Command4"));
         QCOMPARE(last->focusWidget(), button(last, "Command3"));
         QVERIFY(!test.forms().find("Form56"));
         QCOMPARE(ends.count(), 0);
@@ -481,9 +481,9 @@ class TestAssemblyTest : public QObject {
         QCOMPARE(window->objectName(), formName(number));
         QCOMPARE(window->windowTitle(), caption);
         for (const QString &name : controlsOf(number))
-            QVERIFY2(window->control<QWidget>(name), qPrintable(name));
+            QVERIFY2(controlOf<QWidget>(window, name), qPrintable(name));
         QVERIFY(!labelText(window, number % 2 ? "Label3" : "Label16").isEmpty());
-        QCOMPARE(window->control<QWidget>("Command4") != nullptr, !takeCard.isEmpty());
+        QCOMPARE(controlOf<QWidget>(window, "Command4") != nullptr, !takeCard.isEmpty());
         if (!takeCard.isEmpty()) {
             QCOMPARE(button(window, "Command4")->text(), takeCard);
             const ticket::ControlDefinition *take = window->definition().control("Command4");
@@ -491,7 +491,7 @@ class TestAssemblyTest : public QObject {
             QCOMPARE(take->isCancel, defaultAndCancel);
         }
         QCOMPARE(button(window, "Command3")->text(), QStringLiteral("В  Ы  Х  О Д"));
-        auto *image = window->control<ticket::PictureBox>("Image1");
+        auto *image = controlOf<ticket::PictureBox>(window, "Image1");
         QCOMPARE(window->definition().control("Image1")->picture, picture);
         QVERIFY(image->hasPicture());
         QCOMPARE(image->naturalSize(), image->size());
@@ -531,9 +531,10 @@ class TestAssemblyTest : public QObject {
         FormWindow *title = test.forms().show("Form56");
         QVERIFY(button(title, "Command1")->isEnabled());
         QCOMPARE(button(title, "Command1")->text(), QStringLiteral("Н   А   Ч   А   Л   О"));
-        QVERIFY(title->control<ticket::PictureBox>("Image1")->hasPicture());
+        QVERIFY(controlOf<ticket::PictureBox>(title, "Image1")->hasPicture());
         // Times New Roman, as the desktop serves it.
-        QCOMPARE(title->control<QGroupBox>("Frame1")->font().family(), QFont::substitute("Times New Roman"));
+        QCOMPARE(controlOf<QGroupBox>(title, "Frame1")->font().family(),
+                 QFont::substitute("Times New Roman"));
         card(test, 1)->hide();
         click(title, "Command1");
         QVERIFY(!title->isVisible());

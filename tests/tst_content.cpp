@@ -32,7 +32,7 @@ void checkPictures(FormWindow *window)
     for (const auto &control : window->definition().controls) {
         if (control.kind != ControlKind::Picture)
             continue;
-        auto *box = window->control<ticket::PictureBox>(control.name);
+        auto *box = controlOf<ticket::PictureBox>(window, control.name);
         QVERIFY2(box && box->hasPicture(), qPrintable(window->objectName() + ": " + control.picture));
         QCOMPARE(box->size(), box->naturalSize());
         QCOMPARE(box->naturalSize() * 15, QSize(control.geometry.width, control.geometry.height));
@@ -41,7 +41,7 @@ void checkPictures(FormWindow *window)
 
 QString frameTitle(FormWindow *window, const QString &name)
 {
-    auto *frame = window->control<QGroupBox>(name);
+    auto *frame = controlOf<QGroupBox>(window, name);
     return frame ? frame->title() : QStringLiteral("<no %1>").arg(name);
 }
 
@@ -132,12 +132,12 @@ class TestContent : public QObject {
         QCOMPARE(window->objectName(), content.windowName());
         QCOMPARE(window->windowTitle(), content.caption);
         for (const QString &name : TicketControls) {
-            const bool renamed = name == "Frame2" && window->control<QWidget>("Frame2(0)");
-            QVERIFY2(renamed || window->control<QWidget>(name), qPrintable(name));
+            const bool renamed = name == "Frame2" && controlOf<QWidget>(window, "Frame2(0)");
+            QVERIFY2(renamed || controlOf<QWidget>(window, name), qPrintable(name));
         }
         QCOMPARE(entries(window), content.offeredAnswers);
         QCOMPARE(labelText(window, "Label3"), content.task);
-        const QString listFrame = window->control<QWidget>("Frame2(0)") ? "Frame2(0)" : "Frame2";
+        const QString listFrame = controlOf<QWidget>(window, "Frame2(0)") ? "Frame2(0)" : "Frame2";
         QCOMPARE(frameTitle(window, listFrame), content.listCaption);
         QCOMPARE(frameTitle(window, "Frame5"), QStringLiteral(" Б и л е т   № %1").arg(content.number));
         checkPictures(window);

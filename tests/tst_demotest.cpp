@@ -454,7 +454,7 @@ class TestDemoTest : public QObject {
     {
         QFETCH(QString, window);
         QFETCH(QSize, size);
-        auto *box = m_demo->forms().find(window)->control<ticket::PictureBox>("Image1");
+        auto *box = controlOf<ticket::PictureBox>(m_demo->forms().find(window), "Image1");
         QVERIFY(box && box->hasPicture());
         QCOMPARE(box->naturalSize(), size);
         QCOMPARE(box->size(), size);

@@ -52,7 +52,7 @@ struct Presses {
     explicit Presses(FormWindow &window)
     {
         for (const QString name : {"Command1", "Command2", "Command3"})
-            QObject::connect(window.control<QPushButton>(name), &QPushButton::clicked,
+            QObject::connect(controlOf<QPushButton>(&window, name), &QPushButton::clicked,
                              [this, name] { ++counts[name]; });
     }
 };
@@ -101,8 +101,8 @@ class TestFormWindow : public QObject {
         window.showForm();
         Presses presses(window);
         if (!disabled.isEmpty())
-            window.control<QPushButton>(disabled)->setEnabled(false);
-        QWidget *target = window.control<QWidget>(focus);
+            controlOf<QPushButton>(&window, disabled)->setEnabled(false);
+        QWidget *target = controlOf<QWidget>(&window, focus);
         target->setFocus();
         if (auto *list = qobject_cast<QComboBox *>(target))
             target = list->lineEdit();
@@ -125,9 +125,9 @@ class TestFormWindow : public QObject {
         FormWindow window(definition);
         window.showForm();
         Presses presses(window);
-        window.control<QWidget>("Combo1")->setFocus();
-        QTest::keyClick(window.control<QComboBox>("Combo1")->lineEdit(), Qt::Key_Escape);
-        QTest::keyClick(window.control<QComboBox>("Combo1")->lineEdit(), Qt::Key_Return);
+        controlOf<QWidget>(&window, "Combo1")->setFocus();
+        QTest::keyClick(controlOf<QComboBox>(&window, "Combo1")->lineEdit(), Qt::Key_Escape);
+        QTest::keyClick(controlOf<QComboBox>(&window, "Combo1")->lineEdit(), Qt::Key_Return);
         QVERIFY(presses.counts.isEmpty());
     }
 
@@ -166,10 +166,10 @@ class TestFormWindow : public QObject {
         FormWindow window(definition);
         window.showForm();
         QApplication::setActiveWindow(&window);
-        QCOMPARE(window.focusWidget(), window.control<QWidget>("Command3"));
+        QCOMPARE(window.focusWidget(), controlOf<QWidget>(&window, "Command3"));
         for (const char *next : {"Command2", "Command1", "Combo1", "Command3"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), window.control<QWidget>(next));
+            QCOMPARE(QApplication::focusWidget(), controlOf<QWidget>(&window, next));
         }
     }
 
@@ -231,7 +231,7 @@ class TestFormWindow : public QObject {
         if (!family.isEmpty())
             definition.controls[1].font = ticket::FontDefinition{family, 12, true, true, true};
         FormWindow window(definition);
-        QCOMPARE(window.control<QWidget>("Command1")->font().stretch(), stretch);
+        QCOMPARE(controlOf<QWidget>(&window, "Command1")->font().stretch(), stretch);
     }
 
     void autoSizedLabel_data()
@@ -253,7 +253,7 @@ class TestFormWindow : public QObject {
         label.autoSize = true;
         definition.controls.append(label);
         FormWindow window(definition);
-        QCOMPARE(window.control<QWidget>("Label17")->size() == QSize(27, 21), designedSize);
+        QCOMPARE(controlOf<QWidget>(&window, "Label17")->size() == QSize(27, 21), designedSize);
     }
 
     // The windows that the first one does not need are loaded once, when another is first asked for.

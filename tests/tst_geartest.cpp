@@ -249,7 +249,7 @@ void checkPlaced(FormWindow *window, const Placed &expected)
     const ticket::ControlDefinition *definition = window->definition().control(expected.control);
     QVERIFY2(definition, qPrintable(context));
     QVERIFY2(definition->geometry == expected.twips, qPrintable(context));
-    QWidget *widget = window->control<QWidget>(expected.control);
+    QWidget *widget = controlOf<QWidget>(window, expected.control);
     QVERIFY2(widget, qPrintable(context));
     if (expected.parent.isEmpty())
         QCOMPARE(widget->parentWidget(), window);
@@ -668,13 +668,13 @@ class TestGearTest : public QObject {
             qobject_cast<TicketWindow *>(run.test.forms().show(QStringLiteral("Form%1").arg(number)));
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), caption);
-        QCOMPARE(window->control<QGroupBox>("Frame5")->title(),
+        QCOMPARE(controlOf<QGroupBox>(window, "Frame5")->title(),
                  QStringLiteral(" Б и л е т   № %1").arg(number));
         QCOMPARE(labelText(window, "Label3"), task);
-        auto *listFrame = window->control<QGroupBox>(number == 23 ? "Frame2(0)" : "Frame2");
+        auto *listFrame = controlOf<QGroupBox>(window, number == 23 ? "Frame2(0)" : "Frame2");
         QVERIFY(listFrame);
         QCOMPARE(listFrame->title(), QStringLiteral("Список "));
-        QCOMPARE(window->control<QGroupBox>("Frame1")->title(),
+        QCOMPARE(controlOf<QGroupBox>(window, "Frame1")->title(),
                  QStringLiteral("Проверка знаний по деталям машин"));
         QCOMPARE(button(window, "Command1")->text(), QStringLiteral("О  Т  В  Е  Т"));
         QCOMPARE(button(window, "Command2")->text(), QStringLiteral("СЛЕДУЮЩИЙ БИЛЕТ"));
@@ -725,7 +725,7 @@ class TestGearTest : public QObject {
             checkPlaced(window, place);
             if (QTest::currentTestFailed())
                 return;
-            QVERIFY2(covered(window->control<QWidget>(place.control)), qPrintable(place.control));
+            QVERIFY2(covered(controlOf<QWidget>(window, place.control)), qPrintable(place.control));
         }
         QCOMPARE(window->findChildren<QWidget *>("Label4").size(), layout.ticket >= 21 ? 1 : 0);
         if (layout.ticket >= 21) {
@@ -746,14 +746,14 @@ class TestGearTest : public QObject {
                      "Проверка знаний по ДЕТАЛЯМ МАШИН (цилиндрич. передачи) = ЗЕВТИ = ТАЛЬВЕРОВ Н.Ф."));
         QVERIFY(menu->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(menu->size(), QSize(612, 391));
-        auto *picture = menu->control<ticket::PictureBox>("Image2");
+        auto *picture = controlOf<ticket::PictureBox>(menu, "Image2");
         QVERIFY(picture && picture->hasPicture());
         QCOMPARE(picture->naturalSize(), QSize(697, 505));
         QCOMPARE(picture->geometry(), QRect(-32, -24, 697, 505));
         // The picture lies behind both frames of the menu.
         const QObjectList &layers = picture->parentWidget()->children();
-        QVERIFY(layers.indexOf(picture) < layers.indexOf(menu->control<QWidget>("Frame1")));
-        QVERIFY(layers.indexOf(picture) < layers.indexOf(menu->control<QWidget>("Frame2")));
+        QVERIFY(layers.indexOf(picture) < layers.indexOf(controlOf<QWidget>(menu, "Frame1")));
+        QVERIFY(layers.indexOf(picture) < layers.indexOf(controlOf<QWidget>(menu, "Frame2")));
         QCOMPARE(button(menu, "Command4")->text(), QStringLiteral("Б Е Р И Т Е       Б И Л Е Т"));
         QVERIFY(!label(menu, "Label17")->autoFillBackground());
         QVERIFY(label(menu, "Label20")->autoFillBackground());

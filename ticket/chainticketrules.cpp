@@ -11,7 +11,7 @@ TicketRules chainTicketRules(FormSet &forms, const Ticket &content)
     rules.exitDisabledFromLoad = !content.next.has_value();
     rules.lastAnswerReleasesNext = content.next.has_value();
     if (content.next) {
-        const QString next = QStringLiteral("Form%1").arg(*content.next);
+        const QString next = formName(*content.next);
         rules.next = [&forms, next] { forms.show(next); };
     } else {
         // Never enabled; should anything press it, it is a way out rather than nothing.

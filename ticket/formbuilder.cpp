@@ -14,7 +14,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <map>
 
 namespace ticket {
 
@@ -120,14 +119,13 @@ void configureWindow(QWidget &window, const WindowDefinition &definition)
 
 } // namespace
 
-QList<QWidget *> buildForm(QWidget &window, const WindowDefinition &definition)
+BuiltForm buildForm(QWidget &window, const WindowDefinition &definition)
 {
     configureWindow(window, definition);
-    std::map<QString, QWidget *> built;
+    BuiltForm built;
     std::vector<std::pair<int, QWidget *>> tabOrder;
     for (const ControlDefinition &control : definition.controls) {
-        const auto parent = built.find(control.parent);
-        QWidget *container = parent == built.end() ? &window : parent->second;
+        QWidget *container = built.controls.value(control.parent, &window);
         QWidget *widget = makeControl(definition, control, container);
         widget->setObjectName(control.name);
         widget->setFont(fontOf(control));
@@ -145,17 +143,20 @@ QList<QWidget *> buildForm(QWidget &window, const WindowDefinition &definition)
             tabOrder.emplace_back(*control.tabIndex, widget);
         else
             widget->setFocusPolicy(Qt::NoFocus);
-        built[control.name] = widget;
+        built.controls.insert(control.name, widget);
+        if (control.isDefault)
+            built.defaultButton = qobject_cast<QPushButton *>(widget);
+        if (control.isCancel)
+            built.cancelButton = qobject_cast<QPushButton *>(widget);
     }
     std::stable_sort(tabOrder.begin(), tabOrder.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
-    QList<QWidget *> focusOrder;
     for (const auto &[index, widget] : tabOrder) {
-        if (!focusOrder.isEmpty())
-            QWidget::setTabOrder(focusOrder.last(), widget);
-        focusOrder.append(widget);
+        if (!built.tabOrder.isEmpty())
+            QWidget::setTabOrder(built.tabOrder.last(), widget);
+        built.tabOrder.append(widget);
     }
-    return focusOrder;
+    return built;
 }
 
 } // namespace ticket

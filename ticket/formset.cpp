@@ -4,9 +4,9 @@
 
 namespace ticket {
 
-void FormSet::add(const QString &name, Factory factory)
+void FormSet::add(const QString &name, Factory factory, const QString &owner)
 {
-    m_factories[name] = std::move(factory);
+    m_entries[name] = {std::move(factory), owner};
 }
 
 void FormSet::deferLoading(std::function<void()> load)
@@ -25,22 +25,28 @@ void FormSet::loadDeferred()
 
 bool FormSet::contains(const QString &name)
 {
-    if (!m_factories.count(name))
+    if (!m_entries.count(name))
         loadDeferred();
-    return m_factories.count(name) > 0;
+    return m_entries.count(name) > 0;
 }
 
 FormWindow *FormSet::make(const QString &name)
 {
     if (FormWindow *window = find(name))
         return window;
-    if (!m_factories.count(name))
-        loadDeferred();
-    const auto factory = m_factories.find(name);
-    if (factory == m_factories.end())
+    if (!contains(name))
         throw std::logic_error("no window " + name.toStdString());
-    m_made.push_back(factory->second());
-    return m_windows[name] = m_made.back().get();
+    const Entry &entry = m_entries.at(name);
+    // The owner first, so that a window is never made without the window it belongs to.
+    FormWindow *owner = entry.owner.isEmpty() ? nullptr : make(entry.owner);
+    if (!owner) {
+        m_unowned.push_back(entry.factory());
+        return m_windows[name] = m_unowned.back().get();
+    }
+    // Qt's child, and a window of its own, transient for its owner.
+    FormWindow *window = entry.factory().release();
+    window->setParent(owner, window->windowFlags());
+    return m_windows[name] = window;
 }
 
 FormWindow *FormSet::show(const QString &name)
@@ -53,7 +59,7 @@ FormWindow *FormSet::show(const QString &name)
 void FormSet::makeEach()
 {
     loadDeferred();
-    for (const auto &[name, factory] : m_factories)
+    for (const auto &[name, entry] : m_entries)
         make(name);
 }
 
@@ -65,8 +71,8 @@ FormWindow *FormSet::find(const QString &name) const
 
 FormSet::~FormSet()
 {
-    while (!m_made.empty())
-        m_made.pop_back();
+    while (!m_unowned.empty())
+        m_unowned.pop_back();
 }
 
 } // namespace ticket

@@ -9,17 +9,20 @@
 
 namespace ticket {
 
-// A program's windows by name. Each is made by its factory the first time it is shown and lives until the
-// program ends; they are destroyed in the reverse order of their making, owned windows before their owners.
+// A program's windows by name, each made by its factory the first time it is needed and kept until the
+// program ends. Each window has one owner: a window added with an owner window is kept in front of it and
+// belongs to it, as Qt's child; the others belong to the set, which destroys them in the reverse order of
+// their making. What the windows refer to must outlive the set.
 class FormSet {
   public:
     using Factory = std::function<std::unique_ptr<FormWindow>()>;
 
-    void add(const QString &name, Factory factory);
     FormSet() = default;
     FormSet(const FormSet &) = delete;
     FormSet &operator=(const FormSet &) = delete;
     ~FormSet();
+
+    void add(const QString &name, Factory factory, const QString &owner = {});
 
     // The windows that the first window does not need are added by a load that runs when another window is
     // first asked for, so that the first window shows before their content is read.
@@ -29,17 +32,22 @@ class FormSet {
     FormWindow *show(const QString &name);
     // Makes every window not made yet, without showing it: the build's content check.
     void makeEach();
-    // The window if it has been created, else null.
+    // The window if it has been made, else null.
     FormWindow *find(const QString &name) const;
     bool contains(const QString &name);
 
   private:
+    struct Entry {
+        Factory factory;
+        QString owner;
+    };
+
     FormWindow *make(const QString &name);
 
     std::function<void()> m_deferred;
-    std::map<QString, Factory> m_factories;
+    std::map<QString, Entry> m_entries;
     std::map<QString, FormWindow *> m_windows;
-    std::vector<std::unique_ptr<FormWindow>> m_made;
+    std::vector<std::unique_ptr<FormWindow>> m_unowned;
 };
 
 } // namespace ticket

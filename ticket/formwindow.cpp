@@ -13,31 +13,23 @@
 
 namespace ticket {
 
-FormWindow::FormWindow(const WindowDefinition &definition) : m_definition(definition)
+FormWindow::FormWindow(const WindowDefinition &definition)
+    : m_definition(definition), m_built(buildForm(*this, definition))
 {
-    m_tabOrder = buildForm(*this, definition);
-    for (const ControlDefinition &control : definition.controls) {
-        if (control.isDefault)
-            m_defaultButton = this->control<QPushButton>(control.name);
-        if (control.isCancel)
-            m_cancelButton = this->control<QPushButton>(control.name);
-    }
 }
 
-void FormWindow::throwMissingControl(const QString &name) const
+void FormWindow::throwMissingControl(const QString &name, const QWidget *found, const char *kind) const
 {
-    throw ContentError(QStringLiteral("window %1: control %2 is missing").arg(m_definition.name, name));
-}
-
-// An owned window stays a window of its own, transient for its owner.
-void FormWindow::setOwner(QWidget *owner)
-{
-    setParent(owner, windowFlags());
+    const QString problem =
+        found ? QStringLiteral("is no %1").arg(QLatin1String(kind)) : QStringLiteral("is missing");
+    const QString where = QStringLiteral("window %1: control %2 %3").arg(m_definition.name, name, problem);
+    throw ContentError(m_definition.source.isEmpty() ? where
+                                                     : m_definition.source + QStringLiteral(": ") + where);
 }
 
 QWidget *FormWindow::firstFocus() const
 {
-    for (QWidget *control : m_tabOrder) {
+    for (QWidget *control : m_built.tabOrder) {
         if (control->isEnabled() && !control->isHidden())
             return control;
     }
@@ -109,10 +101,10 @@ void FormWindow::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        pressIfUsable(m_defaultButton);
+        pressIfUsable(m_built.defaultButton);
         break;
     case Qt::Key_Escape:
-        pressIfUsable(m_cancelButton);
+        pressIfUsable(m_built.cancelButton);
         break;
     default:
         QWidget::keyPressEvent(event);

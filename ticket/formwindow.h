@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formbuilder.h"
 #include "windowdefinition.h"
 
 #include <QWidget>
@@ -8,8 +9,9 @@ class QPushButton;
 
 namespace ticket {
 
-// A top-level window built from its definition. It is created on its first showing, which runs its load
-// handler before it becomes visible; moving on hides it and nothing destroys it while the program runs.
+// A top-level window built from its definition. It is made on its first showing, which runs its load handler
+// before it becomes visible. Moving on hides it; the window and all it holds live until the program ends,
+// though a hidden window gives back its surface to the window system.
 class FormWindow : public QWidget {
     Q_OBJECT
   public:
@@ -17,24 +19,19 @@ class FormWindow : public QWidget {
 
     // Shows the window, running formLoad() inside the first showing.
     void showForm();
-    bool isLoaded() const { return m_loaded; }
     const WindowDefinition &definition() const { return m_definition; }
-    // Hides the window and then gives back its surface to the window system: most windows are never shown
-    // again, and a window that is gets a new one.
+    // Hides the window and then gives back its surface: most windows are never shown again, and a window that
+    // is gets a new one.
     void hideForm();
-    // Keeps the window in front of its owner, so that a click on the owner cannot bury it.
-    void setOwner(QWidget *owner);
 
-    template <typename T> T *control(const QString &name) const
-    {
-        return findChild<T *>(name, Qt::FindChildrenRecursively);
-    }
-    // A control that handlers need: its absence is a ContentError naming the window and the control.
+    // A control that a load or a handler uses, bound once when the window is made: one that is missing, or of
+    // another kind, is a ContentError naming where the window is written, the window and the control.
     template <typename T> T *requiredControl(const QString &name) const
     {
-        if (T *found = control<T>(name))
-            return found;
-        throwMissingControl(name);
+        QWidget *found = m_built.controls.value(name);
+        if (T *control = qobject_cast<T *>(found))
+            return control;
+        throwMissingControl(name, found, T::staticMetaObject.className());
     }
     // The first enabled, visible control of the tab order; it takes the focus when the window opens.
     QWidget *firstFocus() const;
@@ -56,15 +53,13 @@ class FormWindow : public QWidget {
     void keyPressEvent(QKeyEvent *event) override;
 
   private:
-    [[noreturn]] void throwMissingControl(const QString &name) const;
+    [[noreturn]] void throwMissingControl(const QString &name, const QWidget *found, const char *kind) const;
     void pressIfUsable(QPushButton *button);
     void placeOnFirstShowing();
 
     WindowDefinition m_definition;
-    QPushButton *m_defaultButton = nullptr;
-    QPushButton *m_cancelButton = nullptr;
+    BuiltForm m_built;
     bool m_awaitsFrame = false; // centred before the window manager framed it
-    QList<QWidget *> m_tabOrder;
     bool m_loaded = false;
     bool m_placed = false;
 };

@@ -30,7 +30,7 @@ struct Ticket {
     bool centres = true;
     std::optional<int> next; // the chain's next ticket; none for the last one
 
-    QString windowName() const { return QStringLiteral("Form%1").arg(number); }
+    QString windowName() const { return formName(number); }
 };
 
 inline constexpr int AnswersPerTicket = 5;

@@ -53,13 +53,13 @@ void TicketProgram::addTickets(const ReadTickets &read, const QString &defaultRe
         const QString key = content.reference.isEmpty() ? defaultReference : content.reference;
         if (!references.count(key))
             references[key] = m_content.window(key);
-        m_forms.add(content.windowName(), [this, reference = references[key], content, rules, owner] {
-            auto window = std::make_unique<TicketWindow>(ticketWindowDefinition(reference, content), content,
-                                                         m_totals, rules(content));
-            if (!owner.isEmpty())
-                window->setOwner(m_forms.find(owner));
-            return window;
-        });
+        m_forms.add(
+            content.windowName(),
+            [this, reference = references[key], content, rules] {
+                return std::make_unique<TicketWindow>(ticketWindowDefinition(reference, content), content,
+                                                      m_totals, rules(content));
+            },
+            owner);
     }
 }
 

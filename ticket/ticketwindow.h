@@ -1,17 +1,16 @@
 #pragma once
 
+#include "answercontrols.h"
 #include "formwindow.h"
 #include "runningtotals.h"
 #include "ticketcontent.h"
+#include "totalslabels.h"
 
 #include <functional>
 
 class QLabel;
-class QPushButton;
 
 namespace ticket {
-
-class AnswerList;
 
 // What a program varies in the ticket window for all of its tickets, and where its buttons lead.
 struct TicketRules {
@@ -32,8 +31,6 @@ class TicketWindow : public FormWindow {
                  TicketRules rules);
 
     const Ticket &ticket() const { return m_ticket; }
-    int ticketPoints() const { return m_ticketPoints; }
-    std::optional<int> ticketAnswers() const { return m_ticketAnswers; }
 
     void confirmAnswer();
     void nextTicket();
@@ -44,18 +41,15 @@ class TicketWindow : public FormWindow {
 
   private:
     int scoreOf(const QString &answer) const;
-    void showTotals();
-    void setLabel(const char *name, const QString &text);
 
     Ticket m_ticket;
     RunningTotals &m_totals;
     TicketRules m_rules;
-    qint16 m_ticketPoints = 0;
+    int m_ticketPoints = 0;
     std::optional<int> m_ticketAnswers;
-    AnswerList *m_list;
-    QPushButton *m_answerButton;
-    QPushButton *m_nextButton;
-    QPushButton *m_exitButton;
+    AnswerControls m_answer;
+    QLabel *m_ticketPointsLabel; // Label11
+    TotalsLabels m_totalsLabels;
 };
 
 } // namespace ticket

@@ -9,14 +9,16 @@ namespace ticket {
 TitleWindow::TitleWindow(const WindowDefinition &definition, Kind kind, std::function<void()> openNext)
     : FormWindow(definition), m_kind(kind), m_openNext(std::move(openNext))
 {
-    if (auto *start = control<QPushButton>("Command1"))
-        connect(start, &QPushButton::clicked, this, &TitleWindow::startTest);
+    if (m_kind == Kind::Instructions) {
+        m_startButton = requiredControl<QPushButton>(QStringLiteral("Command1"));
+        connect(m_startButton, &QPushButton::clicked, this, &TitleWindow::startTest);
+    }
 }
 
 void TitleWindow::formLoad()
 {
     if (m_kind == Kind::Instructions) {
-        control<QPushButton>("Command1")->setEnabled(true);
+        m_startButton->setEnabled(true);
         return;
     }
     centreOnScreen(*this);

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QPushButton;
+
 namespace ticket {
 
 // A program's title window. The instructions kind waits for its start button; the backdrop kind fills the
@@ -23,6 +25,7 @@ class TitleWindow : public FormWindow {
   private:
     Kind m_kind;
     std::function<void()> m_openNext;
+    QPushButton *m_startButton = nullptr; // Command1, of the instructions kind only
 };
 
 } // namespace ticket

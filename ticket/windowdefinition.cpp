@@ -111,6 +111,11 @@ int WindowDefinition::indexOf(const QString &name) const
     return -1;
 }
 
+QString formName(int number)
+{
+    return QStringLiteral("Form%1").arg(number);
+}
+
 QString WindowDefinition::picturePath(const QString &file) const
 {
     // Drawings are rendered into raster pictures of the same name while building; the name ends at its first

@@ -61,6 +61,7 @@ struct WindowDefinition {
     QString background; // picture drawn at the client area's top-left corner
     QList<ControlDefinition> controls;
     QString pictureFolder; // the program's resource folder of rendered drawings
+    QString source;        // where it is written, for the errors found once it is built
 
     const ControlDefinition *control(const QString &name) const;
     ControlDefinition *control(const QString &name);
@@ -68,6 +69,9 @@ struct WindowDefinition {
     // Where the rendered bitmap of a drawing named in this definition lies.
     QString picturePath(const QString &file) const;
 };
+
+// The window of a ticket or a card, named by its number: Form7.
+QString formName(int number);
 
 // Reading is strict: an unknown key, a value of the wrong type, a geometry that is not four whole numbers or
 // an unknown kind or border is a ContentError naming the control and the key.
