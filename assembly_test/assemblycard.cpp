@@ -3,6 +3,7 @@
 #include "contenterror.h"
 #include "jsonreading.h"
 #include "programcontent.h"
+#include "ticketchain.h"
 
 #include <QJsonArray>
 
@@ -52,9 +53,7 @@ WindowDefinition cardWindow(const ProgramContent &content, const QJsonObject &ca
     for (const QString &name : stringsAt(card, "remove"))
         removeControl(window, name);
     applyControlChanges(window, taskLabel(result.kind), {{"text", stringAt(card, "task")}});
-    const QJsonObject changes = objectAt(card, "controls");
-    for (auto it = changes.begin(); it != changes.end(); ++it)
-        applyControlChanges(window, it.key(), objectAt(changes, it.key()));
+    applyControlChanges(window, controlChangesAt(card, "controls"));
     checkWindow(window);
     return window;
 }
@@ -66,6 +65,9 @@ void checkParts(const AssemblyCard &card)
             throw ContentError(QStringLiteral("a picture card offers no parts"));
         return;
     }
+    // Its accepted part opens the way on and closes the way out.
+    if (!card.next)
+        throw ContentError(QStringLiteral("key \"next\": a question card leads on"));
     if (card.offeredAnswers.size() != OfferedPerCard ||
         card.offeredAnswers.last() != QStringLiteral("Не знаю"))
         throw ContentError(QStringLiteral("key \"offered\" must hold 15 parts, the last \"Не знаю\""));
@@ -82,8 +84,7 @@ AssemblyCard cardFromJson(const ProgramContent &content, const QJsonObject &card
     result.kind = kindAt(card);
     result.offeredAnswers = stringsAt(card, "offered");
     result.acceptedAnswer = stringAt(card, "accepted");
-    if (!card.value("next").isNull())
-        result.next = intAt(card, "next");
+    result.next = optionalIntAt(card, "next");
     checkParts(result);
     result.window = cardWindow(content, card, result);
     return result;
@@ -93,16 +94,21 @@ AssemblyCard cardFromJson(const ProgramContent &content, const QJsonObject &card
 
 QList<AssemblyCard> cardsFromFile(const ProgramContent &content, const QString &file)
 {
-    return withinContext(content.path(file), [&] {
-        QList<AssemblyCard> cards;
-        const QJsonArray list = arrayAt(readJsonFile(content.path(file)), "cards");
-        for (int i = 0; i < list.size(); ++i) {
-            const QJsonObject card = list[i].toObject();
-            const QString where = QStringLiteral("card %1").arg(card.value("number").toInt(i + 1));
-            cards.append(withinContext(where, [&] { return cardFromJson(content, card); }));
+    const QList<AssemblyCard> cards = withinContext(content.path(file), [&] {
+        QList<AssemblyCard> read;
+        const QList<QJsonObject> list = objectsAt(readJsonFile(content.path(file)), "cards");
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            const QString where = QStringLiteral("card %1").arg(list[i].value("number").toInt(int(i) + 1));
+            read.append(withinContext(where, [&] { return cardFromJson(content, list[i]); }));
+            read.last().window.source = QStringLiteral("%1: %2").arg(content.path(file), where);
         }
-        return cards;
+        return read;
     });
+    QList<ChainLink> chain;
+    for (const AssemblyCard &card : cards)
+        chain.append({card.number, card.next, card.window.source});
+    checkChain(chain, QStringLiteral("card"));
+    return cards;
 }
 
 } // namespace assemblytest

@@ -36,7 +36,8 @@ struct AssemblyCard {
 // windows.json ("window") and gives its "caption", its "task" text, and optionally its "client" area, the
 // controls it lacks ("remove") and its control changes ("controls"). Reading is strict: a wrong key or value,
 // a change or removal naming no control, or a question card whose parts are not 15 ending with "Не знаю" with
-// the accepted one offered once is a ContentError naming the file, the card and the key.
+// the accepted one offered once, or a chain of cards that breaks, is a ContentError naming the file, the card
+// and the key.
 QList<AssemblyCard> cardsFromFile(const ticket::ProgramContent &content, const QString &file);
 
 } // namespace assemblytest

@@ -1,14 +1,21 @@
 // Every ticket, window and picture that the programs carry, checked over the real content, and what wrong
 // content gives.
+#include "assemblycard.h"
 #include "contenterror.h"
 #include "controltest.h"
 #include "examination.h"
+#include "exammenu.h"
+#include "geartestmenu.h"
+#include "graphwindow.h"
 #include "picturebox.h"
+#include "picturecard.h"
 #include "programcontent.h"
+#include "questioncard.h"
 #include "rasterpicture.h"
 #include "testsupport.h"
 #include "ticketprogram.h"
 #include "ticketwindow.h"
+#include "titlewindow.h"
 
 #include <QGroupBox>
 #include <QImage>
@@ -73,12 +80,48 @@ const QByteArray Reference =
     {"name": "Label3", "kind": "label", "parent": "Frame3", "text": "", "geometry": [15, 15, 90, 30]},
     {"name": "Frame2", "kind": "frame", "text": "", "geometry": [300, 0, 300, 300]}]}})";
 
-QByteArray ticketJson(const QByteArray &extra)
+QByteArray ticketObject(int number, const QByteArray &extra)
 {
-    return R"({"tickets": [{"number": 7, "caption": "Билет 7", "client": [600, 300], "task": "t", "list": "l",
+    return R"({"number": )" + QByteArray::number(number) + R"(, "caption": "Билет", "client": [600, 300],
+        "task": "t", "list": "l",
         "offered": ["a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "Не знаю"],
         "accepted": ["a", "b", "c", "d", "e"])" +
-           extra + "}]}";
+           extra + "}";
+}
+
+QByteArray ticketJson(const QByteArray &extra)
+{
+    return R"({"tickets": [)" + ticketObject(7, extra) + "]}";
+}
+
+// Makes a window of the given definition as its program would; a card gives the rest of its content.
+void makeWindow(const QString &folder, const QString &window, const ticket::WindowDefinition &definition,
+                std::optional<assemblytest::AssemblyCard> card)
+{
+    ticket::RunningTotals totals;
+    ticket::FormSet forms;
+    const auto next = [] {};
+    if (card) {
+        card->window = definition;
+        if (card->kind == assemblytest::CardKind::Question)
+            const assemblytest::QuestionCard made(*card, totals, next);
+        else
+            const assemblytest::PictureCard made(*card, totals, next);
+    } else if (window == "ticket") {
+        const ticket::TicketWindow made(definition, Ticket(), totals, {});
+    } else if (window == "title") {
+        const ticket::TitleWindow made(definition, ticket::TitleWindow::Kind::Instructions, next);
+    } else if (folder == ":/examination") {
+        examination::ExamState state;
+        examination::EngineRandomSource random;
+        const examination::ExamMenu made(definition, forms, totals, state, random);
+    } else if (folder == ":/gear_test") {
+        geartest::GearTestState state;
+        const geartest::GearTestMenu made(definition, forms, state);
+    } else {
+        ticket::QtDialogs dialogs;
+        const drive_calculator::GraphWindow made(definition, dialogs);
+    }
 }
 
 // A program of the fixture's tickets in a chain.
@@ -194,6 +237,8 @@ class TestContent : public QObject {
         QVERIFY(!QFile::exists(control.pictureFolder() + "/" + examOnly));
     }
 
+    // Each error names the file, then the window or ticket, the control and the key; %1 stands for the
+    // folder.
     void malformedContent_data()
     {
         QTest::addColumn<QByteArray>("windows");
@@ -205,47 +250,70 @@ class TestContent : public QObject {
                    control + "]}}";
         };
         const QByteArray good = ticketJson({});
+        const QString inWindow = R"(%1/windows.json: window "ticket": window Form0: )";
         QTest::newRow("unknown control key")
             << window(R"({"name": "Label3", "kind": "label", "geometry": [0, 0, 9, 9], "colour": 1})") << good
-            << R"(window Form0: control Label3: key "colour" is unknown)";
+            << inWindow + R"(control Label3: key "colour" is unknown)";
         QTest::newRow("geometry of three numbers")
             << window(R"({"name": "Label3", "kind": "label", "geometry": [0, 0, 9]})") << good
-            << R"(control Label3: key "geometry" must be 4 whole numbers)";
+            << inWindow + R"(control Label3: key "geometry" must be 4 whole numbers)";
         QTest::newRow("geometry with a text")
             << window(R"({"name": "Label3", "kind": "label", "geometry": [0, "0", 9, 9]})") << good
-            << R"(control Label3: key "geometry" must be 4 whole numbers)";
+            << inWindow + R"(control Label3: key "geometry" must be 4 whole numbers)";
+        QTest::newRow("geometry with a fraction")
+            << window(R"({"name": "Label3", "kind": "label", "geometry": [0, 0.5, 9, 9]})") << good
+            << inWindow + R"(control Label3: key "geometry" must be 4 whole numbers)";
         QTest::newRow("unknown kind")
             << window(R"({"name": "Label3", "kind": "slider", "geometry": [0, 0, 9, 9]})") << good
-            << R"(control Label3: key "kind": unknown kind "slider")";
+            << inWindow + R"(control Label3: key "kind": unknown kind "slider")";
         QTest::newRow("unknown border") << window({}, R"(, "border": "thick")").replace("}, ]", "}]") << good
-                                        << R"(window Form0: key "border": unknown border "thick")";
+                                        << inWindow + R"(key "border": unknown border "thick")";
+        QTest::newRow("controls not a list of objects")
+            << window("7") << good
+            << R"(%1/windows.json: window "ticket": window Form0: key "controls" must be a list of objects)";
         QTest::newRow("parent that does not exist")
             << window(R"({"name": "Label3", "kind": "label", "parent": "Frame9", "geometry": [0, 0, 9, 9]})")
-            << good << R"(control Label3: key "parent": no frame Frame9 before it)";
+            << good
+            << R"(%1/windows.json: window Form0: control Label3: key "parent": no frame Frame9 before it)";
         QTest::newRow("picture that is not there")
             << window(
                    R"({"name": "Image1", "kind": "picture", "picture": "none.svg", "geometry": [0, 0, 9, 9]})")
-            << good << R"(control Image1: key "picture": picture "none.svg" is not carried by the program)";
-        QTest::newRow("malformed windows file") << QByteArray(R"({"ticket": {)") << good << "malformed JSON";
-        QTest::newRow("unknown ticket key")
-            << Reference << ticketJson(R"(, "answers": [])") << R"(ticket 7: key "answers" is unknown)";
+            << good
+            << R"(%1/windows.json: window Form0: control Image1: key "picture": picture "none.svg" is not carried by the program)";
+        QTest::newRow("malformed windows file")
+            << QByteArray(R"({"ticket": {)") << good
+            << "%1/windows.json: malformed JSON at offset 12: unterminated object";
+        QTest::newRow("unknown ticket key") << Reference << ticketJson(R"(, "answers": [])")
+                                            << R"(%1/tickets.json: ticket 7: key "answers" is unknown)";
+        QTest::newRow("ticket that is no object")
+            << Reference << QByteArray(R"({"tickets": [7]})")
+            << R"(%1/tickets.json: key "tickets" must be a list of objects)";
         QTest::newRow("change of a control that does not exist")
             << Reference << ticketJson(R"(, "controls": {"Label99": {"text": "x"}})")
-            << R"(ticket 7: control Label99: no such control in Form7)";
+            << R"(%1/tickets.json: ticket 7: control Label99: no such control in Form7)";
         QTest::newRow("change with an unknown key")
             << Reference << ticketJson(R"(, "controls": {"Label3": {"txt": "x"}})")
-            << R"(ticket 7: control Label3: key "txt" is unknown)";
+            << R"(%1/tickets.json: ticket 7: control Label3: key "txt" is unknown)";
+        QTest::newRow("change to a geometry of three numbers")
+            << Reference << ticketJson(R"(, "controls": {"Label3": {"geometry": [480, 360, 2775]}})")
+            << R"(%1/tickets.json: ticket 7: control Label3: key "geometry" must be 4 whole numbers)";
+        QTest::newRow("change written as a list")
+            << Reference << ticketJson(R"(, "controls": {"Label3": [480, 360, 2775, 495]})")
+            << R"(%1/tickets.json: ticket 7: control Label3: key "controls": the changes must be an object)";
+        QTest::newRow("changes written as a list")
+            << Reference << ticketJson(R"(, "controls": [{"Label3": {"text": "x"}}])")
+            << R"(%1/tickets.json: ticket 7: key "controls" must be an object)";
         QTest::newRow("accepted answer not offered")
             << Reference << QByteArray(ticketJson({})).replace(R"("e"])", R"("z"])")
-            << R"(ticket 7: key "accepted": "z" is not offered)";
+            << R"(%1/tickets.json: ticket 7: key "accepted": "z" is not offered)";
         QTest::newRow("fourteen offered answers")
             << Reference << QByteArray(ticketJson({})).replace(R"("n", )", "")
-            << R"(ticket 7: key "offered" must hold 15 answers, the last "Не знаю")";
+            << R"(%1/tickets.json: ticket 7: key "offered" must hold 15 answers, the last "Не знаю")";
         QTest::newRow("added drawing that is not there")
             << Reference
             << ticketJson(R"(, "added": [{"name": "Image1", "kind": "picture", "parent": "Frame3",
                  "geometry": [0, 0, 9, 9], "picture": "missing.svg"}])")
-            << R"(ticket 7: window Form7: control Image1: key "picture": picture "missing.svg")";
+            << R"(%1/tickets.json: ticket 7: window Form7: control Image1: key "picture": picture "missing.svg" is not carried by the program)";
     }
     void malformedContent()
     {
@@ -260,7 +328,7 @@ class TestContent : public QObject {
                 ticket::ticketWindowDefinition(reference, ticket);
             QFAIL("no error");
         } catch (const ticket::ContentError &caught) {
-            QVERIFY2(caught.message().contains(error), qPrintable(caught.message()));
+            QCOMPARE(caught.message(), error.arg(fixture.folder()));
         }
     }
 
@@ -299,12 +367,17 @@ class TestContent : public QObject {
         QTest::newRow("position named twice")
             << QByteArray(
                    R"({"number": 7, "offeredOrder": [1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15]})")
-            << QStringList() << R"(ticket 7: key "offeredOrder" must name each base position once)";
+            << QStringList()
+            << R"(%1/taken.json: ticket 7 (taken from %1/base.json): key "offeredOrder" must name each base position once)";
         QTest::newRow("rewording of a text not offered")
             << QByteArray(R"({"number": 7, "offeredRenamed": {"x": "y"}})") << QStringList()
-            << R"(ticket 7: key "offeredRenamed": "x" is not offered)";
-        QTest::newRow("ticket the base lacks") << QByteArray(R"({"number": 8})") << QStringList()
-                                               << R"(ticket 8: key "number": no such ticket to take)";
+            << R"(%1/taken.json: ticket 7 (taken from %1/base.json): key "offeredRenamed": "x" is not offered)";
+        QTest::newRow("change written as a list")
+            << QByteArray(R"({"number": 7, "controls": {"Label3": [480, 360, 2775, 495]}})") << QStringList()
+            << R"(%1/taken.json: ticket 7 (taken from %1/base.json): control Label3: key "controls": the changes must be an object)";
+        QTest::newRow("ticket the base lacks")
+            << QByteArray(R"({"number": 8})") << QStringList()
+            << R"(%1/taken.json: ticket 8: key "number": no such ticket to take)";
     }
     void takenTickets()
     {
@@ -322,7 +395,7 @@ class TestContent : public QObject {
             QCOMPARE(taken[0].acceptedAnswers, QStringList({"a", "b", "c", "d", "e"}));
             QCOMPARE(taken[0].next, 8);
         } catch (const ticket::ContentError &caught) {
-            QVERIFY2(!error.isEmpty() && caught.message().contains(error), qPrintable(caught.message()));
+            QCOMPARE(caught.message(), error.arg(fixture.folder()));
         }
     }
 
@@ -340,31 +413,156 @@ class TestContent : public QObject {
         QCOMPARE(label["visible"].toBool(true), false);
     }
 
-    // A chain that leads to a ticket the program does not carry fails the build's check, not the student.
-    void chainToATicketNotCarried()
+    // A chain that breaks fails the build's check, not the student: only the last ticket of a chain may lead
+    // nowhere. Each ticket is given as its number and its next one, if any (0: none).
+    void chains_data()
     {
-        ContentFixture fixture({{"windows.json", Reference}, {"tickets.json", ticketJson(R"(, "next": 8)")}});
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::addColumn<QList<int>>("next");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("a whole chain") << QList<int>{1, 2, 3} << QList<int>{2, 3, 0} << QString();
+        QTest::newRow("in another order") << QList<int>{1, 3, 2} << QList<int>{3, 2, 0} << QString();
+        QTest::newRow("no chain at all, as the examination")
+            << QList<int>{1, 2, 3} << QList<int>{0, 0, 0} << QString();
+        QTest::newRow("a ticket within the chain leads nowhere")
+            << QList<int>{1, 2, 3} << QList<int>{2, 0, 0}
+            << R"(%1/tickets.json: ticket 2: key "next" is missing: only the last ticket of the chain may lack it, and ticket 3 is never reached)";
+        QTest::newRow("a ticket the program does not carry")
+            << QList<int>{1, 2, 3} << QList<int>{2, 8, 0}
+            << R"(%1/tickets.json: ticket 2: key "next": no ticket 8 in this program)";
+        QTest::newRow("the chain leads back")
+            << QList<int>{1, 2, 3} << QList<int>{2, 1, 0}
+            << R"(%1/tickets.json: ticket 2: key "next": ticket 1 is in the chain already)";
+        QTest::newRow("a ticket that nothing leads to")
+            << QList<int>{1, 2, 3} << QList<int>{3, 3, 0}
+            << R"(%1/tickets.json: ticket 3: key "next" is missing: only the last ticket of the chain may lack it, and ticket 2 is never reached)";
+        QTest::newRow("a number written twice")
+            << QList<int>{1, 2, 2} << QList<int>{2, 0, 0}
+            << R"(%1/tickets.json: ticket 2: key "number": ticket 2 is written twice)";
+    }
+    void chains()
+    {
+        QFETCH(QList<int>, numbers);
+        QFETCH(QList<int>, next);
+        QFETCH(QString, error);
+        QByteArrayList tickets;
+        for (qsizetype i = 0; i < numbers.size(); ++i) {
+            const QByteArray nextKey = next[i] ? ", \"next\": " + QByteArray::number(next[i]) : QByteArray();
+            tickets.append(ticketObject(numbers[i], nextKey));
+        }
+        ContentFixture fixture(
+            {{"windows.json", Reference}, {"tickets.json", R"({"tickets": [)" + tickets.join(", ") + "]}"}});
         ChainProgram program(fixture.folder());
         try {
-            program.forms().makeEach();
-            QFAIL("no error");
+            QCOMPARE(program.tickets().size(), numbers.size());
+            QVERIFY2(error.isEmpty(), "no error");
         } catch (const ticket::ContentError &caught) {
-            QCOMPARE(caught.message(), QStringLiteral("ticket 7: key \"next\": no ticket 8 in this program"));
+            QCOMPARE(caught.message(), error.arg(fixture.folder()));
         }
     }
 
-    void missingControlThatHandlersNeed()
+    // The assembly test's cards keep the same rule.
+    void cardChainThatBreaks()
     {
-        ContentFixture fixture({{"windows.json", Reference}, {"tickets.json", ticketJson({})}});
-        const Ticket content = fixture.content().tickets({"tickets.json"}).first();
-        ticket::RunningTotals totals;
+        ContentFixture fixture(
+            {{"windows.json", R"({"picture": {"name": "Form0", "caption": "", "client": [600, 300],
+             "controls": [{"name": "Label3", "kind": "label", "geometry": [0, 0, 90, 30]},
+                          {"name": "Command3", "kind": "button", "geometry": [0, 30, 90, 30]},
+                          {"name": "Command4", "kind": "button", "geometry": [0, 60, 90, 30]}]}})"},
+             {"cards.json", R"({"cards": [
+             {"number": 1, "kind": "picture", "window": "picture", "caption": "1", "task": "t", "next": 3},
+             {"number": 2, "kind": "picture", "window": "picture", "caption": "2", "task": "t"}]})"}});
         try {
-            ticket::TicketWindow window(
-                ticket::ticketWindowDefinition(fixture.content().window("ticket"), content), content, totals,
-                {});
+            assemblytest::cardsFromFile(fixture.content(), "cards.json");
             QFAIL("no error");
         } catch (const ticket::ContentError &caught) {
-            QCOMPARE(caught.message(), QStringLiteral("window Form7: control Combo1 is missing"));
+            QCOMPARE(caught.message(),
+                     fixture.folder() + R"(/cards.json: card 1: key "next": no card 3 in this program)");
+        }
+    }
+
+    // Every control that a load or a handler uses is bound when its window is made, which the build's content
+    // check does for every window: one renamed away, or of another kind, fails the build there, naming where
+    // the window is written, the window and the control. Each row takes one from a real window.
+    void controlsThatHandlersUse_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("madeALabel");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("ticket window without its average")
+            << ":/control_test"
+            << "ticket"
+            << "Label15" << false
+            << R"(:/control_test/windows.json: window "ticket": window Form2: control Label15 is missing)";
+        QTest::newRow("ticket window whose list is a label")
+            << ":/control_test"
+            << "ticket"
+            << "Combo1" << true
+            << R"(:/control_test/windows.json: window "ticket": window Form2: control Combo1 is no ticket::AnswerList)";
+        QTest::newRow("title window without its start button")
+            << ":/control_test"
+            << "title"
+            << "Command1" << false
+            << R"(:/control_test/windows.json: window "title": window Form54: control Command1 is missing)";
+        QTest::newRow("examination menu without its grade")
+            << ":/examination"
+            << "menu"
+            << "Label20" << false
+            << R"(:/examination/windows.json: window "menu": window Form0: control Label20 is missing)";
+        QTest::newRow("examination menu without its third question")
+            << ":/examination"
+            << "menu"
+            << "Command3" << false
+            << R"(:/examination/windows.json: window "menu": window Form0: control Command3 is missing)";
+        QTest::newRow("gear test menu without its count")
+            << ":/gear_test"
+            << "menu"
+            << "Label17" << false
+            << R"(:/gear_test/windows.json: window "menu": window Form0: control Label17 is missing)";
+        QTest::newRow("graph window without its end button")
+            << ":/drive_calculator"
+            << "graph"
+            << "Command2" << false
+            << R"(:/drive_calculator/windows.json: window "graph": window Form58: control Command2 is missing)";
+        QTest::newRow("question card without its totals")
+            << ":/assembly_test"
+            << "card 2"
+            << "Label13" << false
+            << R"(:/assembly_test/cards.json: card 2: window Form2: control Label13 is missing)";
+        QTest::newRow("picture card without its count of answers")
+            << ":/assembly_test"
+            << "card 3"
+            << "Label17" << false
+            << R"(:/assembly_test/cards.json: card 3: window Form3: control Label17 is missing)";
+        QTest::newRow("picture card that leads on without its button")
+            << ":/assembly_test"
+            << "card 9"
+            << "Command4" << false
+            << R"(:/assembly_test/cards.json: card 9: window Form9: control Command4 is missing)";
+    }
+    void controlsThatHandlersUse()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(bool, madeALabel);
+        QFETCH(QString, error);
+        const ticket::ProgramContent content(folder);
+        std::optional<assemblytest::AssemblyCard> card;
+        if (window.startsWith("card "))
+            card = assemblytest::cardsFromFile(content, "cards.json").at(window.mid(5).toInt() - 1);
+        ticket::WindowDefinition definition = card ? card->window : content.window(window);
+        if (madeALabel)
+            definition.control(control)->kind = ControlKind::Label;
+        else
+            definition.controls.removeAt(definition.indexOf(control));
+        try {
+            makeWindow(folder, window, definition, card);
+            QFAIL("no error");
+        } catch (const ticket::ContentError &caught) {
+            QCOMPARE(caught.message(), error);
         }
     }
 

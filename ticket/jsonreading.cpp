@@ -61,6 +61,14 @@ int intAt(const QJsonObject &json, const QString &key)
     return value.toInt();
 }
 
+std::optional<int> optionalIntAt(const QJsonObject &json, const QString &key)
+{
+    const QJsonValue value = json.value(key);
+    if (value.isUndefined() || value.isNull())
+        return std::nullopt;
+    return intAt(json, key);
+}
+
 double doubleAt(const QJsonObject &json, const QString &key, double fallback)
 {
     const QJsonValue value = json.value(key);
@@ -89,6 +97,17 @@ QJsonArray arrayAt(const QJsonObject &json, const QString &key)
     if (!value.isArray())
         wrongType(key, "a list");
     return value.toArray();
+}
+
+QList<QJsonObject> objectsAt(const QJsonObject &json, const QString &key)
+{
+    QList<QJsonObject> objects;
+    for (const QJsonValue &value : arrayAt(json, key)) {
+        if (!value.isObject())
+            wrongType(key, "a list of objects");
+        objects.append(value.toObject());
+    }
+    return objects;
 }
 
 QStringList stringsAt(const QJsonObject &json, const QString &key)
@@ -120,16 +139,14 @@ QJsonObject readJsonFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw ContentError(path + QStringLiteral(": cannot be read"));
+        throw ContentError(QStringLiteral("the file cannot be read"));
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError)
-        throw ContentError(QStringLiteral("%1: malformed JSON at offset %2: %3")
-                               .arg(path)
-                               .arg(error.offset)
-                               .arg(error.errorString()));
+        throw ContentError(
+            QStringLiteral("malformed JSON at offset %1: %2").arg(error.offset).arg(error.errorString()));
     if (!document.isObject())
-        throw ContentError(path + QStringLiteral(": malformed JSON: not an object"));
+        throw ContentError(QStringLiteral("malformed JSON: not an object"));
     return document.object();
 }
 

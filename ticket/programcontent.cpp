@@ -29,7 +29,8 @@ WindowDefinition ProgramContent::window(const QString &key) const
 {
     const QString windowsFile = QStringLiteral("windows.json");
     return withinContext(path(windowsFile), [&] {
-        const WindowDefinition window = windowFrom(file(windowsFile), key, windowsFile);
+        WindowDefinition window = windowFrom(file(windowsFile), key, windowsFile);
+        window.source = QStringLiteral("%1: window \"%2\"").arg(path(windowsFile), key);
         checkWindow(window);
         return window;
     });
@@ -58,11 +59,9 @@ WindowDefinition ProgramContent::windowFrom(const QJsonObject &windows, const QS
                 merged.insert(it.key(), it.value());
         }
         WindowDefinition window = windowFromJson(merged, pictureFolder());
-        const QJsonObject changes = objectAt(json, "controls");
-        for (auto it = changes.begin(); it != changes.end(); ++it)
-            applyControlChanges(window, it.key(), it.value().toObject());
-        for (const QJsonValue &added : arrayAt(json, "added"))
-            insertBehind(window, controlFromJson(added.toObject()));
+        applyControlChanges(window, controlChangesAt(json, "controls"));
+        for (const QJsonObject &added : objectsAt(json, "added"))
+            insertBehind(window, controlFromJson(added));
         return window;
     });
 }

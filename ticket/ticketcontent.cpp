@@ -64,6 +64,7 @@ QJsonArray renamed(QJsonArray offered, const QJsonObject &renames)
     return offered;
 }
 
+// Both checked by controlChangesAt(), so that a change of the wrong type cannot merge into nothing.
 QJsonObject mergedControls(QJsonObject base, const QJsonObject &changes)
 {
     for (auto it = changes.begin(); it != changes.end(); ++it) {
@@ -82,10 +83,10 @@ QJsonObject takenTicket(QJsonObject ticket, const QJsonObject &changes)
     for (auto it = changes.begin(); it != changes.end(); ++it) {
         const QString key = it.key();
         if (key == QLatin1String("controls"))
-            ticket.insert(key, mergedControls(objectAt(ticket, key), objectAt(changes, key)));
+            ticket.insert(key, mergedControls(controlChangesAt(ticket, key), controlChangesAt(changes, key)));
         else if (key == QLatin1String("added")) {
             QJsonArray added = arrayAt(ticket, key);
-            for (const QJsonValue &control : arrayAt(changes, key))
+            for (const QJsonObject &control : objectsAt(changes, key))
                 added.append(control);
             ticket.insert(key, added);
         } else if (!ChangeKeys.contains(key))
@@ -99,21 +100,55 @@ QJsonObject takenTicket(QJsonObject ticket, const QJsonObject &changes)
     return ticket;
 }
 
-std::map<int, QJsonObject> ticketObjects(const QStringList &paths)
+Ticket ticketOf(const QJsonObject &json)
 {
-    std::map<int, QJsonObject> tickets;
+    requireKnownKeys(json, TicketKeys);
+    Ticket ticket;
+    ticket.number = intAt(json, "number");
+    ticket.reference = stringAt(json, "reference");
+    ticket.caption = stringAt(json, "caption");
+    const QList<int> client = intsAt(json, "client", 2);
+    ticket.clientWidth = client[0];
+    ticket.clientHeight = client[1];
+    ticket.task = stringAt(json, "task");
+    ticket.listCaption = stringAt(json, "list");
+    ticket.offeredAnswers = stringsAt(json, "offered");
+    ticket.acceptedAnswers = stringsAt(json, "accepted");
+    ticket.controlChanges = controlChangesAt(json, "controls");
+    for (const QJsonObject &control : objectsAt(json, "added"))
+        ticket.added.append(controlFromJson(control));
+    ticket.tabOrder = stringsAt(json, "tabOrder");
+    ticket.resetsTotals = boolAt(json, "resetsTotals", false);
+    ticket.centres = boolAt(json, "centres", true);
+    ticket.next = optionalIntAt(json, "next");
+    checkTicket(ticket);
+    return ticket;
+}
+
+struct TicketObject {
+    QJsonObject json;
+    QString path;
+};
+
+std::map<int, TicketObject> ticketObjects(const QStringList &paths)
+{
+    std::map<int, TicketObject> tickets;
     for (const QString &path : paths) {
         withinContext(path, [&] {
-            for (const QJsonValue &value : arrayAt(readJsonFile(path), "tickets")) {
-                const QJsonObject json = value.toObject();
-                withinContext(ticketContext(json), [&] { tickets[intAt(json, "number")] = json; });
-            }
+            for (const QJsonObject &json : objectsAt(readJsonFile(path), "tickets"))
+                withinContext(ticketContext(json), [&] { tickets[intAt(json, "number")] = {json, path}; });
         });
     }
     return tickets;
 }
 
 } // namespace
+
+QString Ticket::where() const
+{
+    const QString ticket = QStringLiteral("%1: ticket %2").arg(source).arg(number);
+    return takenFrom.isEmpty() ? ticket : QStringLiteral("%1 (taken from %2)").arg(ticket, takenFrom);
+}
 
 QString ticketFrameCaption(int number)
 {
@@ -122,30 +157,7 @@ QString ticketFrameCaption(int number)
 
 Ticket ticketFromJson(const QJsonObject &json)
 {
-    return withinContext(ticketContext(json), [&] {
-        requireKnownKeys(json, TicketKeys);
-        Ticket ticket;
-        ticket.number = intAt(json, "number");
-        ticket.reference = stringAt(json, "reference");
-        ticket.caption = stringAt(json, "caption");
-        const QList<int> client = intsAt(json, "client", 2);
-        ticket.clientWidth = client[0];
-        ticket.clientHeight = client[1];
-        ticket.task = stringAt(json, "task");
-        ticket.listCaption = stringAt(json, "list");
-        ticket.offeredAnswers = stringsAt(json, "offered");
-        ticket.acceptedAnswers = stringsAt(json, "accepted");
-        ticket.controlChanges = objectAt(json, "controls");
-        for (const QJsonValue &control : arrayAt(json, "added"))
-            ticket.added.append(controlFromJson(control.toObject()));
-        ticket.tabOrder = stringsAt(json, "tabOrder");
-        ticket.resetsTotals = boolAt(json, "resetsTotals", false);
-        ticket.centres = boolAt(json, "centres", true);
-        if (!json.value("next").isNull() && !json.value("next").isUndefined())
-            ticket.next = intAt(json, "next");
-        checkTicket(ticket);
-        return ticket;
-    });
+    return withinContext(ticketContext(json), [&] { return ticketOf(json); });
 }
 
 void checkTicket(const Ticket &ticket)
@@ -166,8 +178,10 @@ QList<Ticket> ticketsFromFiles(const QStringList &paths)
     QList<Ticket> tickets;
     for (const QString &path : paths) {
         withinContext(path, [&] {
-            for (const QJsonValue &value : arrayAt(readJsonFile(path), "tickets"))
-                tickets.append(ticketFromJson(value.toObject()));
+            for (const QJsonObject &json : objectsAt(readJsonFile(path), "tickets")) {
+                tickets.append(ticketFromJson(json));
+                tickets.last().source = path;
+            }
         });
     }
     return tickets;
@@ -175,17 +189,22 @@ QList<Ticket> ticketsFromFiles(const QStringList &paths)
 
 QList<Ticket> takenTickets(const QStringList &basePaths, const QString &changesPath)
 {
-    const std::map<int, QJsonObject> base = ticketObjects(basePaths);
+    const std::map<int, TicketObject> base = ticketObjects(basePaths);
     QList<Ticket> tickets;
     withinContext(changesPath, [&] {
-        for (const QJsonValue &value : arrayAt(readJsonFile(changesPath), "tickets")) {
-            const QJsonObject changes = value.toObject();
-            withinContext(ticketContext(changes), [&] {
+        for (const QJsonObject &changes : objectsAt(readJsonFile(changesPath), "tickets")) {
+            const TicketObject taken = withinContext(ticketContext(changes), [&] {
                 const auto found = base.find(intAt(changes, "number"));
                 if (found == base.end())
                     throw ContentError(QStringLiteral("key \"number\": no such ticket to take"));
-                tickets.append(ticketFromJson(takenTicket(found->second, changes)));
+                return found->second;
             });
+            // Either file may be wrong: the error names both.
+            const QString where =
+                QStringLiteral("%1 (taken from %2)").arg(ticketContext(changes), taken.path);
+            tickets.append(withinContext(where, [&] { return ticketOf(takenTicket(taken.json, changes)); }));
+            tickets.last().source = changesPath;
+            tickets.last().takenFrom = taken.path;
         }
     });
     return tickets;
@@ -193,9 +212,10 @@ QList<Ticket> takenTickets(const QStringList &basePaths, const QString &changesP
 
 WindowDefinition ticketWindowDefinition(const WindowDefinition &reference, const Ticket &ticket)
 {
-    return withinContext(QStringLiteral("ticket %1").arg(ticket.number), [&] {
+    return withinContext(ticket.where(), [&] {
         WindowDefinition window = reference;
         window.name = ticket.windowName();
+        window.source = QStringLiteral("%1 (its window from %2)").arg(ticket.where(), reference.source);
         window.caption = ticket.caption;
         window.clientWidth = ticket.clientWidth;
         window.clientHeight = ticket.clientHeight;
@@ -204,12 +224,7 @@ WindowDefinition ticketWindowDefinition(const WindowDefinition &reference, const
         setText(window, "Frame5", ticketFrameCaption(ticket.number));
         for (const ControlDefinition &control : ticket.added)
             insertBehind(window, control);
-        for (auto it = ticket.controlChanges.begin(); it != ticket.controlChanges.end(); ++it) {
-            if (!it.value().isObject())
-                throw ContentError(
-                    QStringLiteral("key \"controls\": changes of %1 must be an object").arg(it.key()));
-            applyControlChanges(window, it.key(), it.value().toObject());
-        }
+        applyControlChanges(window, ticket.controlChanges);
         applyTabOrder(window, ticket.tabOrder);
         checkWindow(window);
         return window;

@@ -29,14 +29,19 @@ struct Ticket {
     bool resetsTotals = false;
     bool centres = true;
     std::optional<int> next; // the chain's next ticket; none for the last one
+    QString source;          // the file it is written in
+    QString takenFrom;       // the other program's file it is taken from, if it is
 
     QString windowName() const { return formName(number); }
+    // Where the ticket is written, for the errors found once it has been read.
+    QString where() const;
 };
 
 inline constexpr int AnswersPerTicket = 5;
 inline constexpr int OfferedPerTicket = 15;
 
-// Strict: an unknown key or a value of the wrong type is a ContentError naming the ticket and the key.
+// Strict: an unknown key or a value of the wrong type, its control changes' included, is a ContentError
+// naming the ticket and the key.
 Ticket ticketFromJson(const QJsonObject &json);
 // Every ticket of a program's content files, in file order; errors name the file.
 QList<Ticket> ticketsFromFiles(const QStringList &paths);
@@ -48,7 +53,7 @@ QList<Ticket> ticketsFromFiles(const QStringList &paths);
 QList<Ticket> takenTickets(const QStringList &basePaths, const QString &changesPath);
 
 // The ticket's window: the reference with the ticket's texts, changes, added controls and tab order applied.
-// A change naming a control the reference lacks is a ContentError naming the ticket.
+// A change naming a control the reference lacks is a ContentError naming the ticket's file and the ticket.
 WindowDefinition ticketWindowDefinition(const WindowDefinition &reference, const Ticket &ticket);
 // What every ticket must hold whatever its window: 15 offered answers ending with "Не знаю", five accepted
 // answers each offered.

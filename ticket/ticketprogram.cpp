@@ -1,27 +1,11 @@
 #include "ticketprogram.h"
 
 #include "contenterror.h"
+#include "ticketchain.h"
 
 #include <map>
 
 namespace ticket {
-
-namespace {
-
-void checkChain(const QList<Ticket> &tickets)
-{
-    QList<int> numbers;
-    for (const Ticket &content : tickets)
-        numbers.append(content.number);
-    for (const Ticket &content : tickets) {
-        if (content.next && !numbers.contains(*content.next))
-            throw ContentError(QStringLiteral("ticket %1: key \"next\": no ticket %2 in this program")
-                                   .arg(content.number)
-                                   .arg(*content.next));
-    }
-}
-
-} // namespace
 
 TicketProgram::TicketProgram(const QString &contentFolder) : m_content(contentFolder) {}
 
@@ -47,12 +31,15 @@ void TicketProgram::addTickets(const ReadTickets &read, const QString &defaultRe
                                const RulesFor &rules, const QString &owner)
 {
     m_tickets = read();
-    checkChain(m_tickets);
+    QList<ChainLink> chain;
+    for (const Ticket &content : std::as_const(m_tickets))
+        chain.append({content.number, content.next, content.where()});
+    checkChain(chain, QStringLiteral("ticket"));
     std::map<QString, WindowDefinition> references;
     for (const Ticket &content : std::as_const(m_tickets)) {
         const QString key = content.reference.isEmpty() ? defaultReference : content.reference;
         if (!references.count(key))
-            references[key] = m_content.window(key);
+            references[key] = withinContext(content.where(), [&] { return m_content.window(key); });
         m_forms.add(
             content.windowName(),
             [this, reference = references[key], content, rules] {

@@ -88,6 +88,13 @@ void applyControlKeys(ControlDefinition &control, const QJsonObject &json)
     control.picture = stringAt(json, "picture", control.picture);
 }
 
+void applyChangeKeys(ControlDefinition &control, const QJsonObject &changes)
+{
+    if (changes.contains("kind"))
+        throw ContentError(QStringLiteral("key \"kind\" cannot be changed"));
+    applyControlKeys(control, changes);
+}
+
 } // namespace
 
 const ControlDefinition *WindowDefinition::control(const QString &name) const
@@ -155,13 +162,30 @@ WindowDefinition windowFromJson(const QJsonObject &json, const QString &pictureF
         window.maximized = boolAt(json, "maximized", false);
         window.inTaskBar = boolAt(json, "taskbar", true);
         window.background = stringAt(json, "background");
-        for (const QJsonValue &control : arrayAt(json, "controls")) {
-            if (!control.isObject())
-                throw ContentError(QStringLiteral("key \"controls\" must be a list of objects"));
-            window.controls.append(controlFromJson(control.toObject()));
-        }
+        for (const QJsonObject &control : objectsAt(json, "controls"))
+            window.controls.append(controlFromJson(control));
         return window;
     });
+}
+
+QJsonObject controlChangesAt(const QJsonObject &json, const QString &key)
+{
+    const QJsonObject changes = objectAt(json, key);
+    for (auto it = changes.begin(); it != changes.end(); ++it) {
+        withinContext(QStringLiteral("control %1").arg(it.key()), [&] {
+            if (false)
+                throw ContentError(QStringLiteral("key \"%1\": the changes must be an object").arg(key));
+            ControlDefinition unchanged;
+            applyChangeKeys(unchanged, it.value().toObject());
+        });
+    }
+    return changes;
+}
+
+void applyControlChanges(WindowDefinition &window, const QJsonObject &changesByControl)
+{
+    for (auto it = changesByControl.begin(); it != changesByControl.end(); ++it)
+        applyControlChanges(window, it.key(), it.value().toObject());
 }
 
 void applyControlChanges(WindowDefinition &window, const QString &name, const QJsonObject &changes)
@@ -170,9 +194,7 @@ void applyControlChanges(WindowDefinition &window, const QString &name, const QJ
         ControlDefinition *control = window.control(name);
         if (!control)
             throw ContentError(QStringLiteral("no such control in %1").arg(window.name));
-        if (changes.contains("kind"))
-            throw ContentError(QStringLiteral("key \"kind\" cannot be changed"));
-        applyControlKeys(*control, changes);
+        applyChangeKeys(*control, changes);
         if (control->name != name) {
             for (ControlDefinition &child : window.controls) {
                 if (child.parent == name)

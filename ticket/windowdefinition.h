@@ -77,9 +77,14 @@ QString formName(int number);
 // an unknown kind or border is a ContentError naming the control and the key.
 WindowDefinition windowFromJson(const QJsonObject &json, const QString &pictureFolder);
 ControlDefinition controlFromJson(const QJsonObject &json);
+// The changes of controls under key (control name -> keys of a control but its kind), checked as far as they
+// can be without the window: each an object, no key unknown, every value of its type.
+QJsonObject controlChangesAt(const QJsonObject &json, const QString &key);
 // Applies a control's changes, any keys of a control but its kind; a new "name" takes its contained controls
 // along.
 void applyControlChanges(WindowDefinition &window, const QString &control, const QJsonObject &changes);
+// Applies each control's changes of controlChangesAt().
+void applyControlChanges(WindowDefinition &window, const QJsonObject &changesByControl);
 // A drawing or another control added to a window lies behind the other controls of its container: first among
 // them in definition order.
 void insertBehind(WindowDefinition &window, const ControlDefinition &control);
