@@ -40,6 +40,54 @@ QStringList visibleCards(AssemblyTest &test)
     return visible;
 }
 
+// Each card's task, letter for letter: its runs of blanks lay it out in the fixed-size label, and the words
+// broken by a hyphen and a blank stay broken.
+const QStringList TaskTexts = {
+    // card 1
+    "      На чертеже показан узел выходного вала в сборе. В каждой карточке  нужно выбрать один элемент "
+    "(деталь) в соответствии с порядком сборки узла.  Для преждевременного выхода из программы - кнопка "
+    "\"ВЫХОД\". ",
+    // card 2
+    "     Разверните список. Выберите из него наименование детали, с которой начинается сборка узла. "
+    "Подтвердите выбор нажатием кнопки \"ОТВЕТ\"(\"ВЫБОР\").   После правильного ответа нажмите кнопку "
+    "\"ПРОДОЛЖЕНИЕ\".           За правильный ответ - 5 баллов; за неправильный - 0.",
+    // card 3
+    "     В данной промежуточной карточке показан вал, с  которого  на- чинается сборка. Перейдите к "
+    "следующей карточке.  Для   прежде- временного выхода из программы - кнопка \"ВЫХОД\". В карточках со "
+    "списком деталей: за правильный  ответ  -  5  баллов;  за  непра- вильный - 0.",
+    // card 4
+    "     Разверните  список.  Выберите  из  него  наименование детали,  первой  устанавливаемой  на  вал.   "
+    "Подтвердите  выбор   нажатием   кнопки   \"ОТВЕТ\"  (\"ВЫБОР\").   После правильного  ответа  нажмите  "
+    "кнопку  \"ПРОДОЛЖЕНИЕ\".     За правильный ответ - 5 баллов;  за  неправильный - 0.",
+    // card 5
+    "      В  данной промежуточной карточке показан узел после начала сборки. Перейдите к следующей "
+    "карточке. Для преждевременного выхода из программы - кнопка \"ВЫХОД\". В карточках со списком деталей: "
+    "за правильный ответ - 5 баллов; за неправильный - 0.",
+    // card 6
+    "      Разверните  список.  Выберите  из  него наименование следующей детали в соответствии с порядком "
+    "сборки узла. Подтвердите выбор нажатием кнопки \"ПРОДОЛЖЕНИЕ\".             За правильный ответ - 5 "
+    "баллов;  за неправильный - 0.",
+    // card 7
+    "      В  данной  промежуточной  карточке  показан  узел  в процессе  сборки. Перейдите к следующей "
+    "карточке. Для  преждевременно- го  выхода   из  программы  -  кнопка  \"ВЫХОД\".  В карточках  со "
+    "списком деталей: за правильный ответ - 5 баллов;  за  неправиль- ный - 0.",
+    // card 8
+    "      Разверните  список.  Выберите  из  него наименование следующей детали в соответствии с порядком "
+    "сборки узла. Подтвердите выбор нажатием кнопки \"ПРОДОЛЖЕНИЕ\".          За правильный ответ - 5 "
+    "баллов; за неправильный - 0.",
+    // card 9
+    "      В данной  промежуточной  карточке  показан  узел  в  процессе сборки. Перейдите к следующей "
+    "карточке. Для преждевременного выхода из программы - кнопка \"ВЫХОД\". В карточках со списком деталей: "
+    "за правильный ответ - 5 баллов; за неправильный - 0.",
+    // card 10
+    "      Разверните  список.  Выберите  из него  наименование следующей детали в соответствии с порядком "
+    "сборки узла. Подтвердите выбор  нажатием  кнопки  \"ПРОДОЛЖЕНИЕ\".       За  правильный  ответ - 5 "
+    "баллов;  за  неправильный - 0.",
+    // card 11
+    "      В   данной   заключительной   карточке    показан   полностью собранный  узел.  Для  выхода из "
+    "программы - кнопка \"ВЫХОД\".         Запишите количество ответов и итоговый средний балл за ответы.",
+};
+
 QString acceptedPart(AssemblyTest &test, int number)
 {
     return test.cards()[number - 1].acceptedAnswer;
@@ -59,6 +107,26 @@ void checkButtons(FormWindow *window, State state)
     QCOMPARE(button(window, "Command1")->isEnabled(), state == State::Asking);
     QCOMPARE(button(window, "Command2")->isEnabled(), state == State::Accepted);
     QCOMPARE(button(window, "Command3")->isEnabled(), state != State::Accepted);
+}
+
+// Whether a student can see the whole of a control: it is shown, each container holds the whole of it within
+// its own area, the window's client area last, and no later sibling at any level lies over its middle.
+QString unseenBecause(QWidget *control)
+{
+    if (!control->isVisible())
+        return QStringLiteral("hidden");
+    QWidget *window = control->window();
+    for (QWidget *container = control->parentWidget(); container; container = container->parentWidget()) {
+        const QRect inContainer(control->mapTo(container, QPoint(0, 0)), control->size());
+        if (!container->rect().contains(inContainer))
+            return QStringLiteral("outside %1").arg(container->objectName());
+        if (container == window)
+            break;
+    }
+    QWidget *atMiddle = window->childAt(control->mapTo(window, control->rect().center()));
+    if (atMiddle != control)
+        return QStringLiteral("under %1").arg(atMiddle ? atMiddle->objectName() : QStringLiteral("nothing"));
+    return {};
 }
 
 const QStringList QuestionCardControls = {"Frame1",  "Label16",  "Frame3",  "Image1",  "Frame7", "Label1",
@@ -179,6 +247,35 @@ class TestAssemblyTest : public QObject {
         QCOMPARE(ends.count(), 0);
         click(last, "Command3");
         QCOMPARE(ends.count(), 1);
+    }
+
+    // The totals frame holds both totals and their headings on every picture card that shows them; a long
+    // average and a count that sizes its label to its text included.
+    void pictureCardTotalsAreSeen_data()
+    {
+        QTest::addColumn<int>("number");
+        for (int n : {3, 5, 7, 9, 11})
+            QTest::addRow("card %d shows the answers and the average whole in its totals frame", n) << n;
+    }
+    void pictureCardTotalsAreSeen()
+    {
+        QFETCH(int, number);
+        AssemblyTest test;
+        FormWindow *question = test.forms().show("Form2");
+        acceptAtTry(test, 2, 3);
+        question->hide();
+        FormWindow *window = test.forms().show(formName(number));
+        QCOMPARE(labelText(window, "Label16"), QStringLiteral(" Кол-во ответов"));
+        QCOMPARE(labelText(window, "Label17"), QStringLiteral("3"));
+        QCOMPARE(labelText(window, "Label14"), QStringLiteral("Средний   балл (0-5)"));
+        QCOMPARE(labelText(window, "Label15"), QStringLiteral("1,66666666666667"));
+        QCOMPARE(controlOf<QGroupBox>(window, "Frame6")->title(), QStringLiteral("О Б Щ И Й    И Т О Г"));
+        for (const char *name : {"Label16", "Label17", "Label14", "Label15"}) {
+            QLabel *shown = label(window, name);
+            QCOMPARE(shown->parentWidget()->objectName(), QStringLiteral("Frame6"));
+            const QString unseen = unseenBecause(shown);
+            QVERIFY2(unseen.isEmpty(), qPrintable(QStringLiteral("%1 %2").arg(name, unseen)));
+        }
     }
 
     void cardTwoOpensWithDesignCounters()
@@ -482,7 +579,7 @@ class TestAssemblyTest : public QObject {
         QCOMPARE(window->windowTitle(), caption);
         for (const QString &name : controlsOf(number))
             QVERIFY2(controlOf<QWidget>(window, name), qPrintable(name));
-        QVERIFY(!labelText(window, number % 2 ? "Label3" : "Label16").isEmpty());
+        QCOMPARE(labelText(window, number % 2 ? "Label3" : "Label16"), TaskTexts[number - 1]);
         QCOMPARE(controlOf<QWidget>(window, "Command4") != nullptr, !takeCard.isEmpty());
         if (!takeCard.isEmpty()) {
             QCOMPARE(button(window, "Command4")->text(), takeCard);

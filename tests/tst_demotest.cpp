@@ -155,23 +155,30 @@ class TestDemoTest : public QObject {
     void firstWindow_data()
     {
         QTest::addColumn<QString>("first");
-        QTest::newRow("brennoma") << "Form55";
-        QTest::newRow("quistelar") << "Form1";
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("brennoma opens with the title window")
+            << "Form55"
+            << "    Проверка знаний по деталям машин    ЗЕВТИ    кафедра ТЕОРВАЛИКИ     ТАЛЬВЕРОВ Н.Ф.";
+        QTest::newRow("quistelar opens with ticket 1")
+            << "Form1"
+            << "Билет 1    Проверка знаний по деталям машин   ЗЕВТИ   ТАЛЬВЕРОВ Н.Ф.";
     }
     void firstWindow()
     {
         QFETCH(QString, first);
+        QFETCH(QString, caption);
         DemoTest test;
         test.start(first);
         QCOMPARE(visibleWindows(test), QStringList{first});
-        QVERIFY(test.forms().contains("Form55"));
         FormWindow *window = test.forms().find(first);
+        QCOMPARE(window->windowTitle(), caption);
         settle();
         const QRect screen = window->screen()->geometry();
         const QRect outer = window->frameGeometry();
         QVERIFY(qAbs((outer.left() - screen.left()) - (screen.right() - outer.right())) <= 1);
         QVERIFY(qAbs((outer.top() - screen.top()) - (screen.bottom() - outer.bottom())) <= 1);
         if (first == "Form55") {
+            QCOMPARE(button(window, "Command1")->text(), QStringLiteral("Б Е Р И Т Е       Б И Л Е Т"));
             QVERIFY(button(window, "Command1")->isEnabled());
             click(window, "Command1");
             QCOMPARE(visibleWindows(test), QStringList{"Form1"});
@@ -225,6 +232,8 @@ class TestDemoTest : public QObject {
         QCOMPARE(labelText(last, "Label13"), QStringLiteral("75"));
         QCOMPARE(labelText(last, "Label15"), average);
         QCOMPARE(ends.count(), 0);
+        // Quistelar carries the title window but nothing in a whole run opens it.
+        QCOMPARE(test.forms().find("Form55") != nullptr, first == "Form55");
     }
 
     void ticketsOutsideTheChainDoNotExist()

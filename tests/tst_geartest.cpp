@@ -759,6 +759,51 @@ class TestGearTest : public QObject {
         QVERIFY(label(menu, "Label20")->autoFillBackground());
     }
 
+    // The menu's texts letter for letter: their runs of blanks place the words in the frames' captions and
+    // carry the instructions' lines, and three words of the instructions are broken by a hyphen and a blank.
+    void menuCaptions_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("outer frame without a caption") << "Frame5"
+                                                       << "";
+        QTest::newRow("section frame") << "Frame1"
+                                       << "Раздел \"ЦИЛИНДРИЧЕСКИЕ ПЕРЕДАЧИ\"";
+        QTest::newRow("task frame: 8 blanks, spaced letters, 29 blanks, (6, 5 blanks, БИЛЕТОВ), 3 blanks")
+            << "Frame3"
+            << "        З А Д А Н И Е                             (6     БИЛЕТОВ)   ";
+        QTest::newRow("instructions with three broken words")
+            << "Label3"
+            << "    В каждом билете разверните список. Выберите из него 5 правильных ответов. "
+               "Подтвердите выбор нажа- тием кнопки \"ОТВЕТ\" (ВЫБОР). После 5 ответов наж- мите кнопку "
+               "\"СЛЕДУЮЩИЙ БИЛЕТ\". Для преждевре- менного выхода из программы - кнопка \"ВЫХОД\".          "
+               "За правильный ответ-5 баллов; за неправильный - 0.";
+        QTest::newRow("button frame without a caption") << "Frame2"
+                                                        << "";
+        QTest::newRow("take button: 7 blanks between the words") << "Command4"
+                                                                 << "Б Е Р И Т Е       Б И Л Е Т";
+        QTest::newRow("totals frame: a blank before, two after") << "Frame6"
+                                                                 << " ОБЩИЙ  ИТОГ  ПРОВЕРКИ  ";
+        QTest::newRow("count heading with a leading blank") << "Label16"
+                                                            << " Кол-во билетов";
+        QTest::newRow("grade heading: 3 blanks after Средний") << "Label14"
+                                                               << "Средний   балл (0-5)";
+    }
+    void menuCaptions()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
+        Run run;
+        QWidget *shown = controlOf<QWidget>(run.menu(), control);
+        QVERIFY(shown);
+        if (auto *frame = qobject_cast<QGroupBox *>(shown))
+            QCOMPARE(frame->title(), caption);
+        else if (auto *text = qobject_cast<QLabel *>(shown))
+            QCOMPARE(text->text(), caption);
+        else
+            QCOMPARE(qobject_cast<QPushButton *>(shown)->text(), caption);
+    }
+
     void valueLabelsDragOnlyAnOutline_data()
     {
         QTest::addColumn<QString>("name");
