@@ -17,8 +17,10 @@
 #include "ticketwindow.h"
 #include "titlewindow.h"
 
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,6 +46,18 @@ void checkPictures(FormWindow *window)
         QCOMPARE(box->size(), box->naturalSize());
         QCOMPARE(box->naturalSize() * 15, QSize(control.geometry.width, control.geometry.height));
     }
+}
+
+// A frame's, label's or button's caption as the window shows it.
+QString captionOf(FormWindow *window, const QString &name)
+{
+    if (auto *frame = controlOf<QGroupBox>(window, name))
+        return frame->title();
+    if (auto *text = controlOf<QLabel>(window, name))
+        return text->text();
+    if (auto *push = controlOf<QAbstractButton>(window, name))
+        return push->text();
+    return QStringLiteral("<no %1>").arg(name);
 }
 
 QString frameTitle(FormWindow *window, const QString &name)
@@ -151,6 +165,9 @@ class TestContent : public QObject {
         m_exam.reset();
     }
 
+    // Each window shows its own ticket: its texts and list are compared with its content, which guards the
+    // wiring from content to window, not what the content says. The control test's accepted answers are
+    // checked against the course's in that program's tests, and the fixed captions in fixedCaptions.
     void everyTicket_data()
     {
         QTest::addColumn<QString>("program");
@@ -185,6 +202,57 @@ class TestContent : public QObject {
         QCOMPARE(frameTitle(window, "Frame5"), QStringLiteral(" Б и л е т   № %1").arg(content.number));
         checkPictures(window);
         window->hide();
+    }
+
+    // The captions that no ticket changes, as the course's reference window gives them, on the window of
+    // every ticket; only the average's heading takes five blanks on some tickets.
+    void fixedCaptions_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QList<int>>("tickets");
+        const QList<int> fiveBlanks = {1, 6, 7, 8, 9, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42};
+        QList<int> every;
+        QList<int> threeBlanks;
+        for (int n = 1; n <= 53; ++n) {
+            every.append(n);
+            if (!fiveBlanks.contains(n))
+                threeBlanks.append(n);
+        }
+        const auto fixed = [&every](const char *control, const char *caption) {
+            QTest::newRow(control) << QString(control) << QString(caption) << every;
+        };
+        fixed("Frame1", "Проверка знаний по деталям машин");
+        fixed("Frame3", "З А Д А Н И Е");
+        fixed("Frame7", "О Т В Е Т");
+        fixed("Label1", "№");
+        fixed("Label2", "О Ц Е Н К А (0-1)");
+        fixed("Label10", "СУММА баллов");
+        fixed("Frame6", "О Б Щ И Й         И Т О Г       П Р О В Е Р К И");
+        fixed("Label6", "Сумма баллов");
+        fixed("Label12", "Кол-во ответов");
+        QTest::newRow("Label14, three blanks")
+            << QStringLiteral("Label14") << QStringLiteral("Средний   балл (0-1)") << threeBlanks;
+        QTest::newRow("Label14, five blanks")
+            << QStringLiteral("Label14") << QStringLiteral("Средний     балл (0-1)") << fiveBlanks;
+        fixed("Frame4", "Кнопка ответа (выбора)");
+        fixed("Command1", "О  Т  В  Е  Т");
+        fixed("Command2", "СЛЕДУЮЩИЙ БИЛЕТ");
+        fixed("Command3", "В  Ы  Х  О Д");
+    }
+    void fixedCaptions()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
+        QFETCH(QList<int>, tickets);
+        m_control->forms().makeEach();
+        QStringList differing;
+        for (int number : std::as_const(tickets)) {
+            const QString shown = captionOf(m_control->forms().find(ticket::formName(number)), control);
+            if (shown != caption)
+                differing.append(QStringLiteral("ticket %1: \"%2\"").arg(number).arg(shown));
+        }
+        QVERIFY2(differing.isEmpty(), qUtf8Printable(differing.join("; ")));
     }
 
     void controlTestChain()

@@ -1,10 +1,13 @@
 // The control test's run: the title window, the chain of 53 tickets, the totals and the end on ticket 53.
 #include "controltest.h"
+#include "controltestanswers.h"
 #include "testsupport.h"
 #include "ticketwindow.h"
 
 #include <QCloseEvent>
 #include <QTest>
+
+#include <algorithm>
 
 using ticket::FormWindow;
 using ticket::TicketWindow;
@@ -128,6 +131,63 @@ class TestControlTest : public QObject {
         QCloseEvent close;
         QApplication::sendEvent(last, &close);
         QCOMPARE(ends.count(), 1);
+    }
+
+    // Against the course's own answers, not the content's: the program carries each ticket's five, a text
+    // accepted twice as twice, in any order, and each scores 1 when a student chooses it.
+    void acceptedAnswers_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QStringList>("accepted");
+        for (int n = 1; n <= ControlTestTickets; ++n)
+            QTest::addRow("ticket %d", n) << n << courseAcceptedAnswers(n);
+    }
+    void acceptedAnswers()
+    {
+        QFETCH(int, number);
+        QFETCH(QStringList, accepted);
+        QCOMPARE(accepted.size(), 5);
+        controltest::ControlTest test;
+        const auto carried =
+            std::find_if(test.tickets().begin(), test.tickets().end(),
+                         [&](const ticket::Ticket &content) { return content.number == number; });
+        QVERIFY(carried != test.tickets().end());
+        QStringList missing = accepted;
+        QStringList beyond = carried->acceptedAnswers;
+        for (const QString &text : std::as_const(accepted))
+            beyond.removeOne(text);
+        for (const QString &text : std::as_const(carried->acceptedAnswers))
+            missing.removeOne(text);
+        QVERIFY2(missing.isEmpty() && beyond.isEmpty(),
+                 qUtf8Printable(QStringLiteral("not accepted: \"%1\"; accepted wrongly: \"%2\"")
+                                    .arg(missing.join("\", \""), beyond.join("\", \""))));
+        FormWindow *window = test.forms().show(QStringLiteral("Form%1").arg(number));
+        for (const QString &text : std::as_const(accepted)) {
+            chooseAndAnswer(window, text);
+            QVERIFY2(labelText(window, "Label9") == "1", qPrintable(text));
+        }
+        QCOMPARE(labelText(window, "Label11"), QStringLiteral("5"));
+    }
+
+    void ticketSixAfterTheCoursesAnswersOnTicketsOneToFive()
+    {
+        controltest::ControlTest test;
+        test.start(QStringLiteral("Form54"));
+        click(test.forms().find("Form54"), "Command1");
+        TicketWindow *window = ticketWindow(test, 1);
+        for (int n = 1; n <= 5; ++n) {
+            for (const QString &text : courseAcceptedAnswers(n))
+                chooseAndAnswer(window, text);
+            QCOMPARE(labelText(window, "Label11"), QStringLiteral("5"));
+            click(window, "Command2");
+            window = ticketWindow(test, n + 1);
+        }
+        QCOMPARE(visibleWindows(test), QStringList{"Form6"});
+        QCOMPARE(labelText(window, "Label7"), QStringLiteral("25"));
+        QCOMPARE(labelText(window, "Label13"), QStringLiteral("25"));
+        QCOMPARE(labelText(window, "Label15"), QStringLiteral("1"));
+        for (const char *own : {"Label8", "Label9", "Label11"})
+            QCOMPARE(labelText(window, own), QStringLiteral("0"));
     }
 
     void lastTicketsNextButtonWouldEndTheProgram()
