@@ -9,6 +9,8 @@
 #include "ratiosplitsearch.h"
 #include "testsupport.h"
 
+#include <QDialog>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
@@ -78,6 +80,12 @@ QList<SplitPass> allPasses(const DriveInputs &inputs, std::optional<double> *bes
 QString blueOrRed(const QColor &colour)
 {
     return colour == Blue ? QStringLiteral("blue") : colour == Red ? QStringLiteral("red") : colour.name();
+}
+
+// The window system's modal dialog that is open now.
+QDialog *openDialog()
+{
+    return qobject_cast<QDialog *>(QApplication::activeModalWidget());
 }
 
 // The calculator started with scripted dialogs, its intro window's button pressed.
@@ -476,6 +484,69 @@ class TestDriveCalculator : public QObject {
         QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
         QVERIFY(dialogs.messageBox(QStringLiteral("j=0,6")));
         QCOMPARE(ends.count(), 1);
+    }
+
+    void windowSystemInputBox_data()
+    {
+        QTest::addColumn<QString>("leaveBy"); // a button's text or a key
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("ОК") << "ОК" << true;
+        QTest::newRow("Enter") << "Enter" << true;
+        QTest::newRow("Отмена") << "Отмена" << false;
+        QTest::newRow("Esc") << "Esc" << false;
+        QTest::newRow("close box") << "close box" << false;
+    }
+    // What was typed comes back only when the student confirms it.
+    void windowSystemInputBox()
+    {
+        QFETCH(QString, leaveBy);
+        QFETCH(bool, answered);
+        const QString typed = QStringLiteral("5,5");
+        bool buttonMissing = false;
+        QTimer::singleShot(0, [&] {
+            QDialog *box = openDialog();
+            auto *field = box->findChild<QLineEdit *>();
+            typeText(field, typed);
+            if (leaveBy == "Enter") {
+                QTest::keyClick(field, Qt::Key_Return);
+            } else if (leaveBy == "Esc") {
+                QTest::keyClick(field, Qt::Key_Escape);
+            } else if (leaveBy == "close box") {
+                box->close();
+            } else {
+                for (QPushButton *button : box->findChildren<QPushButton *>()) {
+                    if (button->text() == leaveBy) {
+                        QTest::mouseClick(button, Qt::LeftButton);
+                        return;
+                    }
+                }
+                buttonMissing = true;
+                box->done(-1);
+            }
+        });
+        const std::optional<QString> answer = ticket::QtDialogs().inputBox(MotorPowerPrompt);
+        QVERIFY(!buttonMissing);
+        QCOMPARE(answer, answered ? std::optional<QString>(typed) : std::nullopt);
+    }
+
+    // Neither box has a title of its own: both carry the program's name.
+    void windowSystemDialogsShowTheSameTitle()
+    {
+        ticket::QtDialogs dialogs;
+        QString inputTitle;
+        QString messageTitle;
+        QTimer::singleShot(0, [&inputTitle] {
+            inputTitle = openDialog()->windowTitle();
+            openDialog()->reject();
+        });
+        dialogs.inputBox(MotorPowerPrompt);
+        QTimer::singleShot(0, [&messageTitle] {
+            messageTitle = openDialog()->windowTitle();
+            QTest::keyClick(openDialog(), Qt::Key_Return);
+        });
+        QVERIFY(dialogs.messageBox(QStringLiteral("j=0,2")));
+        QCOMPARE(messageTitle, inputTitle);
+        QCOMPARE(inputTitle, QGuiApplication::applicationDisplayName());
     }
 
     void closeBoxEndsTheProgram_data()
