@@ -6,6 +6,7 @@
 #include "numberinput.h"
 #include "picturebox.h"
 #include "programcontrol.h"
+#include "ratiograph.h"
 #include "ratiosplitsearch.h"
 #include "testsupport.h"
 
@@ -81,6 +82,39 @@ QString blueOrRed(const QColor &colour)
 {
     return colour == Blue ? QStringLiteral("blue") : colour == Red ? QStringLiteral("red") : colour.name();
 }
+
+// Keeps what is drawn as text, in user coordinates, each line and point with the width it is drawn in.
+class RecordedGraph : public GraphSurface {
+  public:
+    void setScale(QPointF topLeft, QPointF bottomRight) override
+    {
+        log.append(QStringLiteral("scale %1 %2").arg(xy(topLeft), xy(bottomRight)));
+    }
+    void setLineWidth(int pixels) override { width = pixels; }
+    void line(QPointF from, QPointF to) override
+    {
+        log.append(QStringLiteral("line %1 %2 %3px").arg(xy(from), xy(to)).arg(width));
+    }
+    void point(QPointF at) override { log.append(QStringLiteral("point %1 %2px").arg(xy(at)).arg(width)); }
+    void point(QPointF at, const QColor &colour) override
+    {
+        log.append(QStringLiteral("point %1 %2px %3").arg(xy(at)).arg(width).arg(blueOrRed(colour)));
+    }
+    void write(QPointF at, const QString &text) override
+    {
+        log.append(QStringLiteral("write %1 %2").arg(xy(at), text));
+    }
+
+    int width = 0; // none until the drawing sets one
+    QStringList log;
+
+  private:
+    static QString xy(QPointF at)
+    {
+        return QStringLiteral("(%1, %2)")
+            .arg(QString::number(at.x(), 'g', 7), QString::number(at.y(), 'g', 7));
+    }
+};
 
 // The window system's modal dialog that is open now.
 QDialog *openDialog()
@@ -336,6 +370,34 @@ class TestDriveCalculator : public QObject {
 
         QTest::mouseClick(run.end(), Qt::LeftButton);
         QCOMPARE(ends.count(), 1);
+    }
+
+    // Drawn one pixel wide; the points that follow two pixels wide.
+    void graphFrame()
+    {
+        RecordedGraph graph;
+        drawGraphFrame(graph);
+        QStringList frame = {"scale (-10, 300) (220, -10)", "line (0, 0) (220, 0) 1px",
+                             "line (0, 0) (0, 300) 1px", "write (80, 250) d2(т)", "write (80, 50) d2(б)"};
+        const QList<std::pair<int, QString>> xTicks = {{0, "0"},     {14, "0,2"},  {28, "0,4"},  {42, "0,6"},
+                                                       {56, "0,8"},  {70, "1"},    {84, "1,2"},  {98, "1,4"},
+                                                       {112, "1,6"}, {126, "1,8"}, {140, "2"},   {154, "2,2"},
+                                                       {168, "2,4"}, {182, "2,6"}, {196, "2,8"}, {210, "3"}};
+        for (const auto &[x, number] : xTicks) {
+            frame << QStringLiteral("point (%1, -1) 1px").arg(x)
+                  << QStringLiteral("write (%1, -2) %2").arg(x - 3).arg(number);
+        }
+        frame << "write (217, -2) J";
+        for (const int y : {0, 50, 100, 150, 200, 250}) {
+            frame << QStringLiteral("point (-0.5, %1) 1px").arg(y)
+                  << QStringLiteral("write (-8, %1) %2").arg(y + 2).arg(y) << "point (-0.5, 300) 1px";
+        }
+        frame << "write (-5, 300) d";
+        QCOMPARE(graph.log, frame);
+
+        graph.log.clear();
+        plotPass(graph, splitPass({5.5, 1440, 50}, FirstSplitRatio));
+        QCOMPARE(graph.log, QStringList({"point (14, 133.2502) 2px blue", "point (14, 498.6008) 2px red"}));
     }
 
     // The result is written with its top left corner at (197, 250), over the graph as it stands.
