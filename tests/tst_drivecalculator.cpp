@@ -181,10 +181,21 @@ class TestDriveCalculator : public QObject {
         QTest::addColumn<int>("passes");
         QTest::addColumn<QStringList>("firstPass");
         QTest::addColumn<QStringList>("lastTwoWheels"); // d2(т) and d2(б) of the last two passes
+        // 0.01·a(б) of the last pass lies past a half in the first two examples, where rounding m would make
+        // the clearance one less than taking the whole number below.
+        QTest::addColumn<QStringList>("lastPass");
         QTest::addColumn<QString>("result");
         QTest::newRow("5,5 kW, 1440 to 50") << 5.5 << 1440.0 << 50.0 << 16 << FirstPassOfFirstExample
                                             << QStringList{"d2(т)=317,495619400867", "d2(б)=317,282300629832",
                                                            "d2(т)=314,098804846081", "d2(б)=324,181892834967"}
+                                            << QStringList{"j=3,2",
+                                                           "U(т)=3",
+                                                           "a(т)=209,399203230721",
+                                                           "d2(т)=314,098804846081",
+                                                           "U(б)=9,6",
+                                                           "a(б)=178,975420002638",
+                                                           "d2(б)=324,181892834967",
+                                                           "ЗАЗОР=9,66339624786112"}
                                             << "Jопт= 3,1";
         QTest::newRow("30 kW, 2920 to 100") << 30.0 << 2920.0 << 100.0 << 15
                                             << QStringList{"j=0,2",
@@ -197,6 +208,14 @@ class TestDriveCalculator : public QObject {
                                                            "ЗАЗОР=225,187870196342"}
                                             << QStringList{"d2(т)=449,751750706229", "d2(б)=448,697307072872",
                                                            "d2(т)=444,609760270756", "d2(б)=459,135849568677"}
+                                            << QStringList{"j=3",
+                                                           "U(т)=3,11982905514602",
+                                                           "a(т)=293,56034836967",
+                                                           "d2(т)=444,609760270756",
+                                                           "U(б)=9,35948716543807",
+                                                           "a(б)=254,095756355289",
+                                                           "d2(б)=459,135849568677",
+                                                           "ЗАЗОР=10,6193626206393"}
                                             << "Jопт= 2,9";
         // J - 0.1 is 1.2999999999999998 here.
         QTest::newRow("15 kW, 1450 to 725") << 15.0 << 1450.0 << 725.0 << 7
@@ -210,6 +229,14 @@ class TestDriveCalculator : public QObject {
                                                            "ЗАЗОР=62,2942770497064"}
                                             << QStringList{"d2(т)=140,725676065286", "d2(б)=138,730475508039",
                                                            "d2(т)=137,156232192904", "d2(б)=146,045261631949"}
+                                            << QStringList{"j=1,4",
+                                                           "U(т)=1,19522860933439",
+                                                           "a(т)=125,954684529366",
+                                                           "d2(т)=137,156232192904",
+                                                           "U(б)=1,67332005306815",
+                                                           "a(б)=116,661999556033",
+                                                           "d2(б)=146,045261631949",
+                                                           "ЗАЗОР=29,8899839207526"}
                                             << "Jопт= 1,3";
     }
     void search()
@@ -220,6 +247,7 @@ class TestDriveCalculator : public QObject {
         QFETCH(int, passes);
         QFETCH(QStringList, firstPass);
         QFETCH(QStringList, lastTwoWheels);
+        QFETCH(QStringList, lastPass);
         QFETCH(QString, result);
         std::optional<double> best;
         const QList<SplitPass> made = allPasses({power, motorSpeed, outputSpeed}, &best);
@@ -229,6 +257,7 @@ class TestDriveCalculator : public QObject {
         for (const SplitPass &pass : {made[passes - 2], made[passes - 1]})
             wheels << passMessages(pass)[3] << passMessages(pass)[6];
         QCOMPARE(wheels, lastTwoWheels);
+        QCOMPARE(passMessages(made.last()), lastPass);
         QVERIFY(best);
         QCOMPARE(bestSplitRatioText(*best), result);
     }
