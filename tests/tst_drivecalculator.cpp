@@ -617,7 +617,9 @@ class TestDriveCalculator : public QObject {
         });
         const std::optional<QString> answer = ticket::QtDialogs().inputBox(MotorPowerPrompt);
         QVERIFY(!buttonMissing);
-        QCOMPARE(answer, answered ? std::optional<QString>(typed) : std::nullopt);
+        QCOMPARE(answer.has_value(), answered);
+        if (answered)
+            QCOMPARE(*answer, typed);
     }
 
     // Neither box has a title of its own: both carry the program's name.
