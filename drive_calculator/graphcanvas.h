@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graphsurface.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -9,18 +11,17 @@
 namespace drive_calculator {
 
 // A persistent image drawn through a user coordinate system, so that what is drawn survives the window
-// being covered. Widths are in pixels whatever the scale; a text's top left corner lies at its position.
-class GraphCanvas {
+// being covered.
+class GraphCanvas : public GraphSurface {
   public:
     GraphCanvas(QSize pixels, const QFont &font, const QColor &colour);
 
-    // The user coordinates of the image's top left and bottom right corners; y may grow upward.
-    void setScale(QPointF topLeft, QPointF bottomRight);
-    void setLineWidth(int pixels);
-    void line(QPointF from, QPointF to);
-    void point(QPointF at);
-    void point(QPointF at, const QColor &colour);
-    void write(QPointF at, const QString &text);
+    void setScale(QPointF topLeft, QPointF bottomRight) override;
+    void setLineWidth(int pixels) override;
+    void line(QPointF from, QPointF to) override;
+    void point(QPointF at) override;
+    void point(QPointF at, const QColor &colour) override;
+    void write(QPointF at, const QString &text) override;
 
     const QImage &image() const { return m_image; }
     QPoint pixelAt(QPointF at) const;

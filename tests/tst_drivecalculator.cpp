@@ -6,9 +6,12 @@
 #include "numberinput.h"
 #include "picturebox.h"
 #include "programcontrol.h"
+#include "ratiograph.h"
 #include "ratiosplitsearch.h"
 #include "testsupport.h"
 
+#include <QDialog>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
@@ -80,6 +83,45 @@ QString blueOrRed(const QColor &colour)
     return colour == Blue ? QStringLiteral("blue") : colour == Red ? QStringLiteral("red") : colour.name();
 }
 
+// Keeps what is drawn as text, in user coordinates, each line and point with the width it is drawn in.
+class RecordedGraph : public GraphSurface {
+  public:
+    void setScale(QPointF topLeft, QPointF bottomRight) override
+    {
+        log.append(QStringLiteral("scale %1 %2").arg(xy(topLeft), xy(bottomRight)));
+    }
+    void setLineWidth(int pixels) override { width = pixels; }
+    void line(QPointF from, QPointF to) override
+    {
+        log.append(QStringLiteral("line %1 %2 %3px").arg(xy(from), xy(to)).arg(width));
+    }
+    void point(QPointF at) override { log.append(QStringLiteral("point %1 %2px").arg(xy(at)).arg(width)); }
+    void point(QPointF at, const QColor &colour) override
+    {
+        log.append(QStringLiteral("point %1 %2px %3").arg(xy(at)).arg(width).arg(blueOrRed(colour)));
+    }
+    void write(QPointF at, const QString &text) override
+    {
+        log.append(QStringLiteral("write %1 %2").arg(xy(at), text));
+    }
+
+    int width = 0; // none until the drawing sets one
+    QStringList log;
+
+  private:
+    static QString xy(QPointF at)
+    {
+        return QStringLiteral("(%1, %2)")
+            .arg(QString::number(at.x(), 'g', 7), QString::number(at.y(), 'g', 7));
+    }
+};
+
+// The window system's modal dialog that is open now.
+QDialog *openDialog()
+{
+    return qobject_cast<QDialog *>(QApplication::activeModalWidget());
+}
+
 // The calculator started with scripted dialogs, its intro window's button pressed.
 struct Run {
     Run()
@@ -139,10 +181,21 @@ class TestDriveCalculator : public QObject {
         QTest::addColumn<int>("passes");
         QTest::addColumn<QStringList>("firstPass");
         QTest::addColumn<QStringList>("lastTwoWheels"); // d2(т) and d2(б) of the last two passes
+        // 0.01·a(б) of the last pass lies past a half in the first two examples, where rounding m would make
+        // the clearance one less than taking the whole number below.
+        QTest::addColumn<QStringList>("lastPass");
         QTest::addColumn<QString>("result");
         QTest::newRow("5,5 kW, 1440 to 50") << 5.5 << 1440.0 << 50.0 << 16 << FirstPassOfFirstExample
                                             << QStringList{"d2(т)=317,495619400867", "d2(б)=317,282300629832",
                                                            "d2(т)=314,098804846081", "d2(б)=324,181892834967"}
+                                            << QStringList{"j=3,2",
+                                                           "U(т)=3",
+                                                           "a(т)=209,399203230721",
+                                                           "d2(т)=314,098804846081",
+                                                           "U(б)=9,6",
+                                                           "a(б)=178,975420002638",
+                                                           "d2(б)=324,181892834967",
+                                                           "ЗАЗОР=9,66339624786112"}
                                             << "Jопт= 3,1";
         QTest::newRow("30 kW, 2920 to 100") << 30.0 << 2920.0 << 100.0 << 15
                                             << QStringList{"j=0,2",
@@ -155,6 +208,14 @@ class TestDriveCalculator : public QObject {
                                                            "ЗАЗОР=225,187870196342"}
                                             << QStringList{"d2(т)=449,751750706229", "d2(б)=448,697307072872",
                                                            "d2(т)=444,609760270756", "d2(б)=459,135849568677"}
+                                            << QStringList{"j=3",
+                                                           "U(т)=3,11982905514602",
+                                                           "a(т)=293,56034836967",
+                                                           "d2(т)=444,609760270756",
+                                                           "U(б)=9,35948716543807",
+                                                           "a(б)=254,095756355289",
+                                                           "d2(б)=459,135849568677",
+                                                           "ЗАЗОР=10,6193626206393"}
                                             << "Jопт= 2,9";
         // J - 0.1 is 1.2999999999999998 here.
         QTest::newRow("15 kW, 1450 to 725") << 15.0 << 1450.0 << 725.0 << 7
@@ -168,6 +229,14 @@ class TestDriveCalculator : public QObject {
                                                            "ЗАЗОР=62,2942770497064"}
                                             << QStringList{"d2(т)=140,725676065286", "d2(б)=138,730475508039",
                                                            "d2(т)=137,156232192904", "d2(б)=146,045261631949"}
+                                            << QStringList{"j=1,4",
+                                                           "U(т)=1,19522860933439",
+                                                           "a(т)=125,954684529366",
+                                                           "d2(т)=137,156232192904",
+                                                           "U(б)=1,67332005306815",
+                                                           "a(б)=116,661999556033",
+                                                           "d2(б)=146,045261631949",
+                                                           "ЗАЗОР=29,8899839207526"}
                                             << "Jопт= 1,3";
     }
     void search()
@@ -178,6 +247,7 @@ class TestDriveCalculator : public QObject {
         QFETCH(int, passes);
         QFETCH(QStringList, firstPass);
         QFETCH(QStringList, lastTwoWheels);
+        QFETCH(QStringList, lastPass);
         QFETCH(QString, result);
         std::optional<double> best;
         const QList<SplitPass> made = allPasses({power, motorSpeed, outputSpeed}, &best);
@@ -187,6 +257,7 @@ class TestDriveCalculator : public QObject {
         for (const SplitPass &pass : {made[passes - 2], made[passes - 1]})
             wheels << passMessages(pass)[3] << passMessages(pass)[6];
         QCOMPARE(wheels, lastTwoWheels);
+        QCOMPARE(passMessages(made.last()), lastPass);
         QVERIFY(best);
         QCOMPARE(bestSplitRatioText(*best), result);
     }
@@ -328,6 +399,34 @@ class TestDriveCalculator : public QObject {
 
         QTest::mouseClick(run.end(), Qt::LeftButton);
         QCOMPARE(ends.count(), 1);
+    }
+
+    // Drawn one pixel wide; the points that follow two pixels wide.
+    void graphFrame()
+    {
+        RecordedGraph graph;
+        drawGraphFrame(graph);
+        QStringList frame = {"scale (-10, 300) (220, -10)", "line (0, 0) (220, 0) 1px",
+                             "line (0, 0) (0, 300) 1px", "write (80, 250) d2(т)", "write (80, 50) d2(б)"};
+        const QList<std::pair<int, QString>> xTicks = {{0, "0"},     {14, "0,2"},  {28, "0,4"},  {42, "0,6"},
+                                                       {56, "0,8"},  {70, "1"},    {84, "1,2"},  {98, "1,4"},
+                                                       {112, "1,6"}, {126, "1,8"}, {140, "2"},   {154, "2,2"},
+                                                       {168, "2,4"}, {182, "2,6"}, {196, "2,8"}, {210, "3"}};
+        for (const auto &[x, number] : xTicks) {
+            frame << QStringLiteral("point (%1, -1) 1px").arg(x)
+                  << QStringLiteral("write (%1, -2) %2").arg(x - 3).arg(number);
+        }
+        frame << "write (217, -2) J";
+        for (const int y : {0, 50, 100, 150, 200, 250}) {
+            frame << QStringLiteral("point (-0.5, %1) 1px").arg(y)
+                  << QStringLiteral("write (-8, %1) %2").arg(y + 2).arg(y) << "point (-0.5, 300) 1px";
+        }
+        frame << "write (-5, 300) d";
+        QCOMPARE(graph.log, frame);
+
+        graph.log.clear();
+        plotPass(graph, splitPass({5.5, 1440, 50}, FirstSplitRatio));
+        QCOMPARE(graph.log, QStringList({"point (14, 133.2502) 2px blue", "point (14, 498.6008) 2px red"}));
     }
 
     // The result is written with its top left corner at (197, 250), over the graph as it stands.
@@ -476,6 +575,71 @@ class TestDriveCalculator : public QObject {
         QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
         QVERIFY(dialogs.messageBox(QStringLiteral("j=0,6")));
         QCOMPARE(ends.count(), 1);
+    }
+
+    void windowSystemInputBox_data()
+    {
+        QTest::addColumn<QString>("leaveBy"); // a button's text or a key
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("ОК") << "ОК" << true;
+        QTest::newRow("Enter") << "Enter" << true;
+        QTest::newRow("Отмена") << "Отмена" << false;
+        QTest::newRow("Esc") << "Esc" << false;
+        QTest::newRow("close box") << "close box" << false;
+    }
+    // What was typed comes back only when the student confirms it.
+    void windowSystemInputBox()
+    {
+        QFETCH(QString, leaveBy);
+        QFETCH(bool, answered);
+        const QString typed = QStringLiteral("5,5");
+        bool buttonMissing = false;
+        QTimer::singleShot(0, [&] {
+            QDialog *box = openDialog();
+            auto *field = box->findChild<QLineEdit *>();
+            typeText(field, typed);
+            if (leaveBy == "Enter") {
+                QTest::keyClick(field, Qt::Key_Return);
+            } else if (leaveBy == "Esc") {
+                QTest::keyClick(field, Qt::Key_Escape);
+            } else if (leaveBy == "close box") {
+                box->close();
+            } else {
+                for (QPushButton *button : box->findChildren<QPushButton *>()) {
+                    if (button->text() == leaveBy) {
+                        QTest::mouseClick(button, Qt::LeftButton);
+                        return;
+                    }
+                }
+                buttonMissing = true;
+                box->done(-1);
+            }
+        });
+        const std::optional<QString> answer = ticket::QtDialogs().inputBox(MotorPowerPrompt);
+        QVERIFY(!buttonMissing);
+        QCOMPARE(answer.has_value(), answered);
+        if (answered)
+            QCOMPARE(*answer, typed);
+    }
+
+    // Neither box has a title of its own: both carry the program's name.
+    void windowSystemDialogsShowTheSameTitle()
+    {
+        ticket::QtDialogs dialogs;
+        QString inputTitle;
+        QString messageTitle;
+        QTimer::singleShot(0, [&inputTitle] {
+            inputTitle = openDialog()->windowTitle();
+            openDialog()->reject();
+        });
+        dialogs.inputBox(MotorPowerPrompt);
+        QTimer::singleShot(0, [&messageTitle] {
+            messageTitle = openDialog()->windowTitle();
+            QTest::keyClick(openDialog(), Qt::Key_Return);
+        });
+        QVERIFY(dialogs.messageBox(QStringLiteral("j=0,2")));
+        QCOMPARE(messageTitle, inputTitle);
+        QCOMPARE(inputTitle, QGuiApplication::applicationDisplayName());
     }
 
     void closeBoxEndsTheProgram_data()

@@ -3,6 +3,7 @@
 #include "programcontrol.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -29,12 +30,20 @@ class CloseWatch : public QObject {
     }
 };
 
+// Neither dialog has a title of its own; left empty, each would fall back on a different one, so both carry
+// the program's name.
+void giveProgramTitle(QWidget &dialog)
+{
+    dialog.setWindowTitle(QGuiApplication::applicationDisplayName());
+}
+
 } // namespace
 
 // Owned by the active window, so that the dialog opens in front of it and blocks the program's windows.
 std::optional<QString> QtDialogs::inputBox(const QString &prompt)
 {
     QInputDialog dialog(QApplication::activeWindow());
+    giveProgramTitle(dialog);
     dialog.setLabelText(prompt);
     dialog.setOkButtonText(OkText);
     dialog.setCancelButtonText(CancelText);
@@ -47,6 +56,7 @@ std::optional<QString> QtDialogs::inputBox(const QString &prompt)
 bool QtDialogs::messageBox(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, QApplication::activeWindow());
+    giveProgramTitle(box);
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText(OkText);
     CloseWatch closed;

@@ -17,7 +17,8 @@ class Dialogs {
     virtual bool messageBox(const QString &text) = 0;
 };
 
-// The window system's own input box and message box: the prompt or text alone, no title, no icon.
+// The window system's own input box and message box: the prompt or text alone under the program's name, no
+// icon.
 class QtDialogs : public Dialogs {
   public:
     std::optional<QString> inputBox(const QString &prompt) override;
