@@ -22,7 +22,8 @@ void checkChain(const QList<ChainLink> &links, const QString &kind)
     QHash<int, qsizetype> positions;
     for (qsizetype i = 0; i < links.size(); ++i) {
         if (positions.contains(links[i].number))
-            fail(links[i], QStringLiteral("key \"number\": %1 %2 is written twice").arg(kind).arg(links[i].number));
+            fail(links[i],
+                 QStringLiteral("key \"number\": %1 %2 is written twice").arg(kind).arg(links[i].number));
         positions.insert(links[i].number, i);
     }
     if (std::none_of(links.begin(), links.end(), [](const ChainLink &link) { return link.next.has_value(); }))
@@ -35,16 +36,18 @@ void checkChain(const QList<ChainLink> &links, const QString &kind)
         if (found == positions.constEnd())
             fail(links[at], QStringLiteral("key \"next\": no %1 %2 in this program").arg(kind).arg(*next));
         if (reached[*found])
-            fail(links[at], QStringLiteral("key \"next\": %1 %2 is in the chain already").arg(kind).arg(*next));
+            fail(links[at],
+                 QStringLiteral("key \"next\": %1 %2 is in the chain already").arg(kind).arg(*next));
         at = *found;
         reached[at] = true;
     }
     const qsizetype left = reached.indexOf(false);
     if (left >= 0)
-        fail(links[at], QStringLiteral("key \"next\" is missing: only the last %1 of the chain may lack it, and "
-                                       "%1 %2 is never reached")
-                            .arg(kind)
-                            .arg(links[left].number));
+        fail(links[at],
+             QStringLiteral("key \"next\" is missing: only the last %1 of the chain may lack it, and "
+                            "%1 %2 is never reached")
+                 .arg(kind)
+                 .arg(links[left].number));
 }
 
 } // namespace ticket

@@ -173,7 +173,7 @@ QJsonObject controlChangesAt(const QJsonObject &json, const QString &key)
     const QJsonObject changes = objectAt(json, key);
     for (auto it = changes.begin(); it != changes.end(); ++it) {
         withinContext(QStringLiteral("control %1").arg(it.key()), [&] {
-            if (false)
+            if (!it.value().isObject())
                 throw ContentError(QStringLiteral("key \"%1\": the changes must be an object").arg(key));
             ControlDefinition unchanged;
             applyChangeKeys(unchanged, it.value().toObject());
