@@ -5,14 +5,13 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
 
-mapfile -t programs < <(grep -v '^#' programs.tsv | cut -f1)
+suite_install_packages
+mapfile -t programs < <(cmake -P tools/deliverables.cmake)
 program="${1:-kalmerot}"
 if [[ ! " ${programs[*]} " =~ " ${program} " ]]; then
     echo "Unknown program '${program}'. Programs: ${programs[*]}" >&2
     exit 2
 fi
-
-suite_install_packages
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release --target "$program"
 exec "build/release/bin/$program"

@@ -73,8 +73,7 @@ int wholeRun()
         ->click();
     QList<qint64> answers;
     for (int n = 1; n <= 53; ++n) {
-        auto *window =
-            qobject_cast<ticket::TicketWindow *>(test.forms().find(QStringLiteral("Form%1").arg(n)));
+        auto *window = qobject_cast<ticket::TicketWindow *>(test.forms().find(ticket::formName(n)));
         auto *answer = window->findChild<QPushButton *>(QStringLiteral("Command1"));
         for (int i = 0; i < 5; ++i) {
             QElapsedTimer timer;

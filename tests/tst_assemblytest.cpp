@@ -13,17 +13,13 @@
 
 using assemblytest::AssemblyTest;
 using assemblytest::QuestionCard;
+using ticket::formName;
 using ticket::FormWindow;
 using State = QuestionCard::State;
 
 Q_DECLARE_METATYPE(QuestionCard::State)
 
 namespace {
-
-QString formName(int number)
-{
-    return QStringLiteral("Form%1").arg(number);
-}
 
 FormWindow *card(AssemblyTest &test, int number)
 {

@@ -18,6 +18,7 @@
 #include "titlewindow.h"
 
 #include <QAbstractButton>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -293,6 +294,38 @@ class TestContent : public QObject {
         ticket::FormSet &forms = program == "control" ? m_control->forms() : m_exam->forms();
         forms.makeEach();
         checkPictures(forms.find(window));
+    }
+
+    // A drawing is written whole or not at all, and only a whole one is read back.
+    void rasterPictures_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("cutBytes");
+        QTest::addColumn<bool>("readBack");
+        QTest::newRow("whole picture") << QSize(5, 3) << 0 << true;
+        QTest::newRow("picture with its last byte missing") << QSize(5, 3) << 1 << false;
+        QTest::newRow("header alone") << QSize(5, 3) << 5 * 3 * 4 << false;
+        QTest::newRow("no picture to write") << QSize() << 0 << false;
+        QTest::newRow("wider than any drawing") << QSize(ticket::MaxRasterSide + 1, 1) << 0 << false;
+    }
+    void rasterPictures()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, cutBytes);
+        QFETCH(bool, readBack);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("drawing.raster");
+        QImage drawing(size, QImage::Format_RGB32);
+        drawing.fill(Qt::red);
+        const bool written = ticket::writeRasterPicture(drawing, path);
+        QCOMPARE(written, !drawing.isNull() && size.width() <= ticket::MaxRasterSide);
+        QCOMPARE(QFile::exists(path), written);
+        if (cutBytes > 0)
+            QVERIFY(QFile::resize(path, QFileInfo(path).size() - cutBytes));
+        const QImage read = ticket::readRasterPicture(path);
+        QCOMPARE(!read.isNull(), readBack);
+        if (readBack)
+            QCOMPARE(read, drawing);
     }
 
     // A program's drawings lie under its own folder: another program's drawing is not carried.

@@ -16,14 +16,14 @@ namespace {
 
 TicketWindow *ticketWindow(controltest::ControlTest &test, int number)
 {
-    return qobject_cast<TicketWindow *>(test.forms().find(QStringLiteral("Form%1").arg(number)));
+    return qobject_cast<TicketWindow *>(test.forms().find(ticket::formName(number)));
 }
 
 QStringList visibleWindows(controltest::ControlTest &test)
 {
     QStringList visible;
     for (int n = 1; n <= 54; ++n) {
-        FormWindow *window = test.forms().find(QStringLiteral("Form%1").arg(n));
+        FormWindow *window = test.forms().find(ticket::formName(n));
         if (window && window->isVisible())
             visible.append(window->objectName());
     }
@@ -161,7 +161,7 @@ class TestControlTest : public QObject {
         QVERIFY2(missing.isEmpty() && beyond.isEmpty(),
                  qUtf8Printable(QStringLiteral("not accepted: \"%1\"; accepted wrongly: \"%2\"")
                                     .arg(missing.join("\", \""), beyond.join("\", \""))));
-        FormWindow *window = test.forms().show(QStringLiteral("Form%1").arg(number));
+        FormWindow *window = test.forms().show(ticket::formName(number));
         for (const QString &text : std::as_const(accepted)) {
             chooseAndAnswer(window, text);
             QVERIFY2(labelText(window, "Label9") == "1", qPrintable(text));

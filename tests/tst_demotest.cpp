@@ -14,6 +14,7 @@
 #include <memory>
 
 using demotest::DemoTest;
+using ticket::formName;
 using ticket::FormWindow;
 using ticket::TicketWindow;
 using ticket::WindowDefinition;
@@ -21,11 +22,6 @@ using ticket::WindowDefinition;
 namespace {
 
 const QList<int> Chain = {1, 2, 3, 5, 6, 12, 17, 18, 20, 21, 25, 26, 30, 33, 39};
-
-QString formName(int number)
-{
-    return QStringLiteral("Form%1").arg(number);
-}
 
 TicketWindow *ticketWindow(DemoTest &test, int number)
 {

@@ -52,7 +52,7 @@ struct Run {
     FormWindow *menu() { return test.forms().find("Form0"); }
     TicketWindow *ticket(int number)
     {
-        return qobject_cast<TicketWindow *>(test.forms().find(QStringLiteral("Form%1").arg(number)));
+        return qobject_cast<TicketWindow *>(test.forms().find(ticket::formName(number)));
     }
     QList<int> openTickets()
     {
@@ -664,8 +664,7 @@ class TestGearTest : public QObject {
         QFETCH(QStringList, offered);
         QFETCH(QList<int>, accepted);
         Run run;
-        auto *window =
-            qobject_cast<TicketWindow *>(run.test.forms().show(QStringLiteral("Form%1").arg(number)));
+        auto *window = qobject_cast<TicketWindow *>(run.test.forms().show(ticket::formName(number)));
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), caption);
         QCOMPARE(controlOf<QGroupBox>(window, "Frame5")->title(),
@@ -701,7 +700,7 @@ class TestGearTest : public QObject {
         QFETCH(int, index);
         const Layout &layout = TicketLayouts[index];
         Run run;
-        FormWindow *window = run.test.forms().show(QStringLiteral("Form%1").arg(layout.ticket));
+        FormWindow *window = run.test.forms().show(ticket::formName(layout.ticket));
         QCOMPARE(QSize(window->definition().clientWidth, window->definition().clientHeight), layout.client);
         QCOMPARE(window->size(), pixels({0, 0, layout.client.width(), layout.client.height()}).size());
         QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);

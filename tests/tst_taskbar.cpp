@@ -14,6 +14,8 @@
 #include <map>
 #include <memory>
 
+using ticket::formName;
+
 namespace {
 
 // A program with every window it carries made once, not shown.
@@ -71,11 +73,6 @@ const QList<Row> Rows = {
      {1, 2, 3, 5, 6, 12, 17, 18, 20, 21, 25, 26, 30, 33, 39},
      true},
 };
-
-QString formName(int number)
-{
-    return QStringLiteral("Form%1").arg(number);
-}
 
 } // namespace
 

@@ -192,7 +192,7 @@ class TestTicketWindow : public QObject {
         QFETCH(bool, typed);
         QFETCH(QString, score);
         controltest::ControlTest test;
-        FormWindow *window = test.forms().show(QStringLiteral("Form%1").arg(ticket));
+        FormWindow *window = test.forms().show(ticket::formName(ticket));
         if (typed)
             typeAndAnswer(window, answer);
         else
@@ -239,7 +239,7 @@ class TestTicketWindow : public QObject {
         QFETCH(QStringList, scores);
         QFETCH(QString, average);
         controltest::ControlTest test;
-        FormWindow *window = test.forms().show(QStringLiteral("Form%1").arg(ticket));
+        FormWindow *window = test.forms().show(ticket::formName(ticket));
         int points = 0;
         for (int i = 0; i < answers.size(); ++i) {
             const qsizetype copies = entries(window).count(answers[i]);

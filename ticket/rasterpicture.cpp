@@ -37,10 +37,12 @@ QImage readRasterPicture(const QString &path)
         return {};
     const quint32 width = numberAt(bytes, 4);
     const quint32 height = numberAt(bytes, 8);
-    if (width == 0 || height == 0 || width > 10000 || height > 10000 ||
+    if (width == 0 || height == 0 || width > MaxRasterSide || height > MaxRasterSide ||
         bytes.size() != HeaderSize + qsizetype(width) * height * 4)
         return {};
     QImage image(int(width), int(height), QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
     for (int y = 0; y < int(height); ++y)
         std::memcpy(image.scanLine(y), bytes.constData() + HeaderSize + qsizetype(y) * width * 4, width * 4);
     return image;
@@ -49,6 +51,9 @@ QImage readRasterPicture(const QString &path)
 bool writeRasterPicture(const QImage &picture, const QString &path)
 {
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    // What cannot be written whole is not written: the reader would refuse it.
+    if (image.isNull() || image.width() > MaxRasterSide || image.height() > MaxRasterSide)
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -23,6 +23,10 @@ int main(int argc, char *argv[])
         return 1;
     }
     QImage image(renderer.defaultSize(), QImage::Format_RGB32);
+    if (image.isNull()) {
+        std::fprintf(stderr, "rasterise_picture: %s has no size to render at\n", argv[1]);
+        return 1;
+    }
     image.fill(Qt::white);
     QPainter painter(&image);
     renderer.render(&painter, QRectF(QPointF(0, 0), renderer.defaultSize()));
