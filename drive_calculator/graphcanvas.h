@@ -24,9 +24,10 @@ class GraphCanvas : public GraphSurface {
     void write(QPointF at, const QString &text) override;
 
     const QImage &image() const { return m_image; }
-    QPoint pixelAt(QPointF at) const;
 
   private:
+    QPoint pixelAt(QPointF at) const;
+
     QImage m_image;
     QFont m_font;
     QColor m_colour;

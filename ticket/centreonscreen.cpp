@@ -39,6 +39,19 @@ QMargins actualFrame(const QWidget &window)
             outer.bottom() - inner.bottom()};
 }
 
+// The frame that a window has or, not yet shown, is expected to get.
+QMargins expectedFrame(const QWidget &window)
+{
+    if (!isFramed(window))
+        return {};
+    if (window.isVisible()) {
+        const QMargins actual = actualFrame(window);
+        if (!actual.isNull())
+            return actual;
+    }
+    return framesSeen();
+}
+
 } // namespace
 
 int twipsToPixels(int twips)
@@ -51,18 +64,6 @@ int centredEdge(float screenTwips, float windowTwips)
     const double difference = double(screenTwips) - double(windowTwips);
     const auto whole = static_cast<long long>(std::nearbyint(difference));
     return static_cast<int>(whole / 2);
-}
-
-QMargins expectedFrame(const QWidget &window)
-{
-    if (!isFramed(window))
-        return {};
-    if (window.isVisible()) {
-        const QMargins actual = actualFrame(window);
-        if (!actual.isNull())
-            return actual;
-    }
-    return framesSeen();
 }
 
 std::optional<bool> learnFrame(const QWidget &window)

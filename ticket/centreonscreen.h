@@ -22,8 +22,6 @@ int centredEdge(float screenTwips, float windowTwips);
 // framed it yet, so its frame is taken to be that of the windows framed before it.
 void centreOnScreen(QWidget &window);
 
-// The frame that a window has or, not yet shown, is expected to get.
-QMargins expectedFrame(const QWidget &window);
 // Remembers the frame of a window once the window manager has framed it: true when it differs from what was
 // expected; none while the frame is not known yet.
 std::optional<bool> learnFrame(const QWidget &window);

@@ -11,7 +11,6 @@ class OutlineDragLabel : public WordWrapLabel {
     Q_OBJECT
   public:
     explicit OutlineDragLabel(QWidget *parent);
-    bool isDragging() const;
 
   protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -19,6 +18,8 @@ class OutlineDragLabel : public WordWrapLabel {
     void mouseReleaseEvent(QMouseEvent *event) override;
 
   private:
+    bool isDragging() const;
+
     QRubberBand *m_outline = nullptr;
     QPoint m_grip;
 };

@@ -100,6 +100,26 @@ QJsonObject takenTicket(QJsonObject ticket, const QJsonObject &changes)
     return ticket;
 }
 
+QString ticketFrameCaption(int number)
+{
+    return QStringLiteral(" Б и л е т   № %1").arg(number);
+}
+
+// What every ticket must hold whatever its window: 15 offered answers ending with "Не знаю", five accepted
+// answers each offered.
+void checkTicket(const Ticket &ticket)
+{
+    if (ticket.offeredAnswers.size() != OfferedPerTicket ||
+        ticket.offeredAnswers.last() != QStringLiteral("Не знаю"))
+        throw ContentError(QStringLiteral("key \"offered\" must hold 15 answers, the last \"Не знаю\""));
+    if (ticket.acceptedAnswers.size() != AnswersPerTicket)
+        throw ContentError(QStringLiteral("key \"accepted\" must hold 5 answers"));
+    for (const QString &accepted : ticket.acceptedAnswers) {
+        if (!ticket.offeredAnswers.contains(accepted))
+            throw ContentError(QStringLiteral("key \"accepted\": \"%1\" is not offered").arg(accepted));
+    }
+}
+
 Ticket ticketOf(const QJsonObject &json)
 {
     requireKnownKeys(json, TicketKeys);
@@ -142,35 +162,17 @@ std::map<int, TicketObject> ticketObjects(const QStringList &paths)
     return tickets;
 }
 
+Ticket ticketFromJson(const QJsonObject &json)
+{
+    return withinContext(ticketContext(json), [&] { return ticketOf(json); });
+}
+
 } // namespace
 
 QString Ticket::where() const
 {
     const QString ticket = QStringLiteral("%1: ticket %2").arg(source).arg(number);
     return takenFrom.isEmpty() ? ticket : QStringLiteral("%1 (taken from %2)").arg(ticket, takenFrom);
-}
-
-QString ticketFrameCaption(int number)
-{
-    return QStringLiteral(" Б и л е т   № %1").arg(number);
-}
-
-Ticket ticketFromJson(const QJsonObject &json)
-{
-    return withinContext(ticketContext(json), [&] { return ticketOf(json); });
-}
-
-void checkTicket(const Ticket &ticket)
-{
-    if (ticket.offeredAnswers.size() != OfferedPerTicket ||
-        ticket.offeredAnswers.last() != QStringLiteral("Не знаю"))
-        throw ContentError(QStringLiteral("key \"offered\" must hold 15 answers, the last \"Не знаю\""));
-    if (ticket.acceptedAnswers.size() != AnswersPerTicket)
-        throw ContentError(QStringLiteral("key \"accepted\" must hold 5 answers"));
-    for (const QString &accepted : ticket.acceptedAnswers) {
-        if (!ticket.offeredAnswers.contains(accepted))
-            throw ContentError(QStringLiteral("key \"accepted\": \"%1\" is not offered").arg(accepted));
-    }
 }
 
 QList<Ticket> ticketsFromFiles(const QStringList &paths)

@@ -40,10 +40,8 @@ struct Ticket {
 inline constexpr int AnswersPerTicket = 5;
 inline constexpr int OfferedPerTicket = 15;
 
-// Strict: an unknown key or a value of the wrong type, its control changes' included, is a ContentError
-// naming the ticket and the key.
-Ticket ticketFromJson(const QJsonObject &json);
-// Every ticket of a program's content files, in file order; errors name the file.
+// Every ticket of a program's content files, in file order. Reading is strict: an unknown key or a value of
+// the wrong type, its control changes' included, is a ContentError naming the file, the ticket and the key.
 QList<Ticket> ticketsFromFiles(const QStringList &paths);
 
 // A program that takes another's tickets: the file at changesPath lists, in "tickets", the tickets taken from
@@ -55,10 +53,5 @@ QList<Ticket> takenTickets(const QStringList &basePaths, const QString &changesP
 // The ticket's window: the reference with the ticket's texts, changes, added controls and tab order applied.
 // A change naming a control the reference lacks is a ContentError naming the ticket's file and the ticket.
 WindowDefinition ticketWindowDefinition(const WindowDefinition &reference, const Ticket &ticket);
-// What every ticket must hold whatever its window: 15 offered answers ending with "Не знаю", five accepted
-// answers each offered.
-void checkTicket(const Ticket &ticket);
-
-QString ticketFrameCaption(int number);
 
 } // namespace ticket
