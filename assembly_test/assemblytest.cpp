@@ -25,11 +25,8 @@ AssemblyTest::AssemblyTest()
     // The sum of points starts at 0; the count and the average start unset and nothing resets them.
     m_totals.totalPoints = 0;
     const ProgramContent content(contentFolder());
-    const WindowDefinition title = content.window(QStringLiteral("title"));
-    m_forms.add(title.name, [this, title] {
-        return std::make_unique<TitleWindow>(title, TitleWindow::Kind::Instructions,
-                                             [this] { m_forms.show(FirstCard); });
-    });
+    addTitleWindow(m_forms, content.window(QStringLiteral("title")), TitleWindow::Kind::Instructions,
+                   FirstCard);
     m_cards = cardsFromFile(content, QStringLiteral("cards.json"));
     for (const AssemblyCard &card : std::as_const(m_cards))
         addCard(card);

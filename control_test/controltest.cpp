@@ -17,11 +17,8 @@ ControlTest::ControlTest() : TicketProgram(QStringLiteral(":/control_test"))
 {
     // The sum of points starts at 0; the count and the average start unset.
     m_totals.totalPoints = 0;
-    const WindowDefinition title = m_content.window(QStringLiteral("title"));
-    m_forms.add(title.name, [this, title] {
-        return std::make_unique<TitleWindow>(title, TitleWindow::Kind::Instructions,
-                                             [this] { m_forms.show(QStringLiteral("Form1")); });
-    });
+    addTitleWindow(m_forms, m_content.window(QStringLiteral("title")), TitleWindow::Kind::Instructions,
+                   formName(1));
     addTicketsWhenNeeded([this] { return m_content.tickets(ticketFiles()); }, QStringLiteral("ticket"),
                          [this](const Ticket &content) { return chainTicketRules(m_forms, content); });
 }

@@ -9,13 +9,6 @@ namespace examination {
 
 using namespace ticket;
 
-namespace {
-
-const QString BackdropName = QStringLiteral("Form57");
-const QString MenuName = QStringLiteral("Form0");
-
-} // namespace
-
 QStringList ticketFiles()
 {
     return {QStringLiteral("tickets-01-15.json"), QStringLiteral("tickets-16-17.json"),
@@ -27,21 +20,18 @@ Examination::Examination(std::unique_ptr<RandomSource> random)
     : ExamValues{std::move(random), {}}, TicketProgram(QStringLiteral(":/examination"))
 {
     const WindowDefinition backdrop = m_content.window(QStringLiteral("backdrop"));
-    m_forms.add(backdrop.name, [this, backdrop] {
-        return std::make_unique<TitleWindow>(backdrop, TitleWindow::Kind::Backdrop,
-                                             [this] { m_forms.show(MenuName); });
-    });
     const WindowDefinition menu = m_content.window(QStringLiteral("menu"));
+    addTitleWindow(m_forms, backdrop, TitleWindow::Kind::Backdrop, menu.name);
     m_forms.add(
         menu.name,
         [this, menu] { return std::make_unique<ExamMenu>(menu, m_forms, m_totals, m_state, *m_random); },
-        BackdropName);
+        backdrop.name);
     addTicketsWhenNeeded([this] { return readTickets(); }, QStringLiteral("ticket5"),
-                         [this](const Ticket &) {
+                         [this, menu = menu.name](const Ticket &) {
                              return examTicketRules(m_totals, m_state.grade,
-                                                    [this] { m_forms.show(MenuName); });
+                                                    [this, menu] { m_forms.show(menu); });
                          },
-                         BackdropName);
+                         backdrop.name);
 }
 
 QList<Ticket> Examination::readTickets() const

@@ -8,13 +8,6 @@ namespace geartest {
 
 using namespace ticket;
 
-namespace {
-
-const QString BackdropName = QStringLiteral("Form1");
-const QString MenuName = QStringLiteral("Form0");
-
-} // namespace
-
 TicketRules gearTicketRules(RunningTotals &totals, GearTestState &state, std::function<void()> showMenu)
 {
     TicketRules rules = examTicketRules(totals, state.grade, [&state, showMenu] {
@@ -28,14 +21,11 @@ TicketRules gearTicketRules(RunningTotals &totals, GearTestState &state, std::fu
 GearTest::GearTest() : TicketProgram(QStringLiteral(":/gear_test"))
 {
     const WindowDefinition backdrop = m_content.window(QStringLiteral("backdrop"));
-    m_forms.add(backdrop.name, [this, backdrop] {
-        return std::make_unique<TitleWindow>(backdrop, TitleWindow::Kind::Backdrop,
-                                             [this] { m_forms.show(MenuName); });
-    });
     const WindowDefinition menu = m_content.window(QStringLiteral("menu"));
+    addTitleWindow(m_forms, backdrop, TitleWindow::Kind::Backdrop, menu.name);
     m_forms.add(
         menu.name, [this, menu] { return std::make_unique<GearTestMenu>(menu, m_forms, m_state); },
-        BackdropName);
+        backdrop.name);
     // Read when ticket 18 is first asked for, after the backdrop and the menu have shown.
     addTicketsWhenNeeded(
         [this] {
@@ -43,10 +33,10 @@ GearTest::GearTest() : TicketProgram(QStringLiteral(":/gear_test"))
                                           QStringLiteral("tickets.json"));
         },
         QStringLiteral("ticket"),
-        [this](const Ticket &) {
-            return gearTicketRules(m_totals, m_state, [this] { m_forms.show(MenuName); });
+        [this, menu = menu.name](const Ticket &) {
+            return gearTicketRules(m_totals, m_state, [this, menu] { m_forms.show(menu); });
         },
-        BackdropName);
+        backdrop.name);
 }
 
 } // namespace geartest

@@ -26,6 +26,17 @@ void TitleWindow::formLoad()
     m_openNext();
 }
 
+void addTitleWindow(FormSet &forms, const WindowDefinition &definition, TitleWindow::Kind kind,
+                    const QString &next, const QString &owner)
+{
+    forms.add(
+        definition.name,
+        [&forms, definition, kind, next] {
+            return std::make_unique<TitleWindow>(definition, kind, [&forms, next] { forms.show(next); });
+        },
+        owner);
+}
+
 void TitleWindow::startTest()
 {
     hideForm();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formset.h"
 #include "formwindow.h"
 
 #include <functional>
@@ -27,5 +28,10 @@ class TitleWindow : public FormWindow {
     std::function<void()> m_openNext;
     QPushButton *m_startButton = nullptr; // Command1, of the instructions kind only
 };
+
+// Adds a title window that opens the window named next: by its start button, or as it loads, a backdrop. It
+// belongs to the window named owner, if any.
+void addTitleWindow(FormSet &forms, const WindowDefinition &definition, TitleWindow::Kind kind,
+                    const QString &next, const QString &owner = {});
 
 } // namespace ticket
