@@ -5,6 +5,7 @@
 #include "testsupport.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 
@@ -294,6 +295,34 @@ class TestFormWindow : public QObject {
         forms.show("Form2");
         QVERIFY(!forms.contains("Form3"));
         QCOMPARE(loads, 1);
+    }
+
+    // A window with an owner is made after it and belongs to it alone; the set destroys the others.
+    void ownedWindowBelongsToItsOwner()
+    {
+        auto forms = std::make_unique<ticket::FormSet>();
+        QStringList made;
+        const auto factory = [&made](const QString &name) {
+            return [&made, name] {
+                made.append(name);
+                WindowDefinition definition = keysWindow();
+                definition.name = name;
+                return std::make_unique<FormWindow>(definition);
+            };
+        };
+        forms->add("Form0", factory("Form0"));
+        forms->add("Form1", factory("Form1"), "Form0");
+        forms->add("Form2", factory("Form2"), "Form1");
+        const QPointer<FormWindow> owned = forms->show("Form2");
+        QCOMPARE(made, QStringList({"Form0", "Form1", "Form2"}));
+        const QPointer<FormWindow> owner = forms->find("Form1");
+        const QPointer<FormWindow> first = forms->find("Form0");
+        QCOMPARE(owned->parentWidget(), owner.data());
+        QCOMPARE(owner->parentWidget(), first.data());
+        QVERIFY(!first->parentWidget());
+        QVERIFY(owned->isWindow());
+        forms.reset();
+        QVERIFY(!owned && !owner && !first);
     }
 
     // On a screen wider than high a centred window has equal margins both ways.
