@@ -9,12 +9,14 @@
 
 namespace assemblytest {
 
-using namespace ticket;
+using namespace form;
+using ticket::ChainLink;
 
 namespace {
 
 const QStringList CardKeys = {"number", "kind",     "window",  "caption",  "task", "client",
                               "remove", "controls", "offered", "accepted", "next"};
+const IntRange CardNumbers{1, 999};
 
 CardKind kindAt(const QJsonObject &card)
 {
@@ -46,7 +48,7 @@ WindowDefinition cardWindow(const ProgramContent &content, const QJsonObject &ca
     window.name = result.windowName();
     window.caption = stringAt(card, "caption");
     if (card.contains("client")) {
-        const QList<int> client = intsAt(card, "client", 2);
+        const QList<int> client = intsAt(card, "client", {TwipSize, TwipSize});
         window.clientWidth = client[0];
         window.clientHeight = client[1];
     }
@@ -80,11 +82,11 @@ AssemblyCard cardFromJson(const ProgramContent &content, const QJsonObject &card
 {
     requireKnownKeys(card, CardKeys);
     AssemblyCard result;
-    result.number = intAt(card, "number");
+    result.number = intAt(card, "number", CardNumbers);
     result.kind = kindAt(card);
     result.offeredAnswers = stringsAt(card, "offered");
     result.acceptedAnswer = stringAt(card, "accepted");
-    result.next = optionalIntAt(card, "next");
+    result.next = optionalIntAt(card, "next", CardNumbers);
     checkParts(result);
     result.window = cardWindow(content, card, result);
     return result;
@@ -94,9 +96,13 @@ AssemblyCard cardFromJson(const ProgramContent &content, const QJsonObject &card
 
 QList<AssemblyCard> cardsFromFile(const ProgramContent &content, const QString &file)
 {
+    const QJsonObject &json = content.file(file);
     const QList<AssemblyCard> cards = withinContext(content.path(file), [&] {
+        requireKnownKeys(json, {"cards"});
         QList<AssemblyCard> read;
-        const QList<QJsonObject> list = objectsAt(readJsonFile(content.path(file)), "cards");
+        const QList<QJsonObject> list = objectsAt(json, "cards");
+        if (list.isEmpty())
+            throw ContentError(QStringLiteral("key \"cards\" must list cards"));
         for (qsizetype i = 0; i < list.size(); ++i) {
             const QString where = QStringLiteral("card %1").arg(list[i].value("number").toInt(int(i) + 1));
             read.append(withinContext(where, [&] { return cardFromJson(content, list[i]); }));
@@ -107,7 +113,7 @@ QList<AssemblyCard> cardsFromFile(const ProgramContent &content, const QString &
     QList<ChainLink> chain;
     for (const AssemblyCard &card : cards)
         chain.append({card.number, card.next, card.window.source});
-    checkChain(chain, QStringLiteral("card"));
+    ticket::checkChain(chain, QStringLiteral("card"));
     return cards;
 }
 

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace ticket {
+namespace form {
 class ProgramContent;
 }
 
@@ -22,22 +22,22 @@ inline constexpr int OfferedPerCard = 15;
 struct AssemblyCard {
     int number = 0;
     CardKind kind = CardKind::Picture;
-    ticket::WindowDefinition window;
+    form::WindowDefinition window;
     QStringList offeredAnswers;
     QString acceptedAnswer;
     std::optional<int> next; // none for the last card
 
-    QString windowName() const { return ticket::formName(number); }
-    // The picture cards after the first show the totals of the answers so far.
+    QString windowName() const { return form::formName(number); }
+    // Every picture card after the first shows the totals of the answers so far.
     bool showsTotals() const { return kind == CardKind::Picture && number > 1; }
 };
 
-// Every card of a content file ("cards": a list), in file order. A card names its reference window of
-// windows.json ("window") and gives its "caption", its "task" text, and optionally its "client" area, the
-// controls it lacks ("remove") and its control changes ("controls"). Reading is strict: a wrong key or value,
-// a change or removal naming no control, or a question card whose parts are not 15 ending with "Не знаю" with
-// the accepted one offered once, or a chain of cards that breaks, is a ContentError naming the file, the card
-// and the key.
-QList<AssemblyCard> cardsFromFile(const ticket::ProgramContent &content, const QString &file);
+// Every card of a content file ({"cards": [...]}, not empty), in file order. A card names its reference
+// window of windows.json ("window") and gives its "caption", its "task" text, and optionally its "client"
+// area, the controls it lacks ("remove") and its control changes ("controls"). Reading is strict: a wrong key
+// or value, a change or removal naming no control, or a question card whose parts are not 15 ending with "Не
+// знаю" with the accepted one offered once, or a chain of cards that breaks, is a ContentError naming the
+// file, the card and the key.
+QList<AssemblyCard> cardsFromFile(const form::ProgramContent &content, const QString &file);
 
 } // namespace assemblytest

@@ -2,6 +2,7 @@
 
 #include "assemblycard.h"
 #include "formset.h"
+#include "programcontent.h"
 #include "runningtotals.h"
 
 namespace assemblytest {
@@ -10,22 +11,23 @@ namespace assemblytest {
 // card 1 to the assembled unit on card 11. The title window Form56 is carried but nothing opens it.
 class AssemblyTest {
   public:
-    AssemblyTest();
+    explicit AssemblyTest(const QString &contentFolder = QStringLiteral(":/assembly_test"));
+    AssemblyTest(const AssemblyTest &) = delete;
+    AssemblyTest &operator=(const AssemblyTest &) = delete;
 
     void start(const QString &firstWindow);
-    ticket::FormSet &forms() { return m_forms; }
+    form::FormSet &forms() { return m_forms; }
+    const form::ProgramContent &content() const { return m_content; }
     const ticket::RunningTotals &totals() const { return m_totals; }
     const QList<AssemblyCard> &cards() const { return m_cards; }
 
   private:
     void addCard(const AssemblyCard &card);
 
+    form::ProgramContent m_content;
     ticket::RunningTotals m_totals;
     QList<AssemblyCard> m_cards;
-    ticket::FormSet m_forms; // last, so that the windows go before what they refer to
+    form::FormSet m_forms; // last, so that the windows go before what they refer to
 };
-
-// Where the program carries its content: windows.json, cards.json and the rendered drawings.
-QString contentFolder();
 
 } // namespace assemblytest

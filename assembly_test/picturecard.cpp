@@ -9,20 +9,22 @@
 
 namespace assemblytest {
 
-using namespace ticket;
+using namespace form;
+using ticket::RunningTotals;
 
-PictureCard::PictureCard(const AssemblyCard &card, const RunningTotals &totals, std::function<void()> next)
-    : FormWindow(card.window), m_totals(totals), m_next(std::move(next)),
-      m_exitButton(requiredControl<QPushButton>(QStringLiteral("Command3")))
+PictureCard::PictureCard(const AssemblyCard &card, const RunningTotals &totals, std::function<void()> next,
+                         FormControls &&controls)
+    : FormWindow(card.window, controls), m_totals(totals), m_next(std::move(next)),
+      m_exitButton(controls.required<QPushButton>(QStringLiteral("Command3")))
 {
     connect(m_exitButton, &QPushButton::clicked, this, &PictureCard::exitEarly);
     if (m_next) {
-        m_takeButton = requiredControl<QPushButton>(QStringLiteral("Command4"));
+        m_takeButton = controls.required<QPushButton>(QStringLiteral("Command4"));
         connect(m_takeButton, &QPushButton::clicked, this, &PictureCard::nextCard);
     }
     if (card.showsTotals()) {
-        m_totalAnswers = requiredControl<QLabel>(QStringLiteral("Label17"));
-        m_averagePoints = requiredControl<QLabel>(QStringLiteral("Label15"));
+        m_totalAnswers = controls.required<QLabel>(QStringLiteral("Label17"));
+        m_averagePoints = controls.required<QLabel>(QStringLiteral("Label15"));
     }
 }
 

@@ -11,12 +11,13 @@ class QPushButton;
 
 namespace assemblytest {
 
-// A card that shows a drawing of the unit and, from card 3 on, the totals of the answers so far. It only
-// reads the totals; its take-card button leads on, and the last card has none.
-class PictureCard : public ticket::FormWindow {
+// A card that shows a drawing of the unit and, on every picture card after the first, the totals of the
+// answers so far. It only reads the totals; its take-card button leads on, and the last card has none.
+class PictureCard : public form::FormWindow {
     Q_OBJECT
   public:
-    PictureCard(const AssemblyCard &card, const ticket::RunningTotals &totals, std::function<void()> next);
+    PictureCard(const AssemblyCard &card, const ticket::RunningTotals &totals, std::function<void()> next,
+                form::FormControls &&controls = controlsToBind());
 
     void nextCard();
     void exitEarly();

@@ -1,7 +1,7 @@
 #include "questioncard.h"
 
-#include "answerlist.h"
 #include "centreonscreen.h"
+#include "dropdownlist.h"
 #include "numbertext.h"
 #include "programcontrol.h"
 
@@ -10,11 +10,13 @@
 
 namespace assemblytest {
 
-using namespace ticket;
+using namespace form;
+using ticket::RunningTotals;
 
-QuestionCard::QuestionCard(const AssemblyCard &card, RunningTotals &totals, std::function<void()> next)
-    : FormWindow(card.window), m_offered(card.offeredAnswers), m_accepted(card.acceptedAnswer),
-      m_totals(totals), m_next(std::move(next)), m_answer(*this), m_totalsLabels(*this)
+QuestionCard::QuestionCard(const AssemblyCard &card, RunningTotals &totals, std::function<void()> next,
+                           FormControls &&controls)
+    : FormWindow(card.window, controls), m_offered(card.offeredAnswers), m_accepted(card.acceptedAnswer),
+      m_totals(totals), m_next(std::move(next)), m_answer(controls), m_totalsLabels(controls)
 {
     connect(m_answer.answerButton, &QPushButton::clicked, this, &QuestionCard::confirmAnswer);
     connect(m_answer.nextButton, &QPushButton::clicked, this, &QuestionCard::nextCard);
@@ -45,7 +47,7 @@ void QuestionCard::confirmAnswer()
         enterState(State::Accepted);
     else if (*m_cardTries >= TriesPerCard)
         enterState(State::Exhausted);
-    m_answer.list->removeAnswered();
+    m_answer.list->removeShownEntry();
 }
 
 void QuestionCard::enterState(State state)

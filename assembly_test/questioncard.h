@@ -16,12 +16,13 @@ inline constexpr int TriesPerCard = 5;
 
 // A card that asks for the part fitted next: five points for the accepted part, at most five tries, every
 // try counted in the program's totals. The accepted part opens the way on and closes the way out.
-class QuestionCard : public ticket::FormWindow {
+class QuestionCard : public form::FormWindow {
     Q_OBJECT
   public:
     enum class State { Asking, Accepted, Exhausted };
 
-    QuestionCard(const AssemblyCard &card, ticket::RunningTotals &totals, std::function<void()> next);
+    QuestionCard(const AssemblyCard &card, ticket::RunningTotals &totals, std::function<void()> next,
+                 form::FormControls &&controls = controlsToBind());
 
     State state() const { return m_state; }
     std::optional<int> cardTries() const { return m_cardTries; }

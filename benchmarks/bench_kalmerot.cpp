@@ -53,7 +53,7 @@ int startUp(const QString &mode)
         std::printf("%ld\n", peakMemoryKiB());
         return 0;
     }
-    ticket::setUpApplication(*qApp);
+    form::setUpApplication(*qApp);
     controltest::ControlTest test;
     test.start(QStringLiteral("Form54"));
     waitUntilShown(*test.forms().find(QStringLiteral("Form54")));
@@ -64,7 +64,7 @@ int startUp(const QString &mode)
 // Child: the whole chain, five answers a ticket; prints peak memory, median and slowest answer in µs.
 int wholeRun()
 {
-    ticket::setUpApplication(*qApp);
+    form::setUpApplication(*qApp);
     controltest::ControlTest test;
     test.start(QStringLiteral("Form54"));
     test.forms()
@@ -73,7 +73,7 @@ int wholeRun()
         ->click();
     QList<qint64> answers;
     for (int n = 1; n <= 53; ++n) {
-        auto *window = qobject_cast<ticket::TicketWindow *>(test.forms().find(ticket::formName(n)));
+        auto *window = qobject_cast<ticket::TicketWindow *>(test.forms().find(form::formName(n)));
         auto *answer = window->findChild<QPushButton *>(QStringLiteral("Command1"));
         for (int i = 0; i < 5; ++i) {
             QElapsedTimer timer;

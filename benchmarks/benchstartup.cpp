@@ -38,7 +38,7 @@ void waitUntilShown(QWidget &window)
 // in microseconds the reading of its content and the making and showing of its first window.
 int program()
 {
-    ticket::setUpApplication(*qApp);
+    form::setUpApplication(*qApp);
     QElapsedTimer timer;
     timer.start();
     SUITE_PROGRAM_CLASS program;
@@ -77,13 +77,13 @@ QPushButton *nextButton(QWidget *window)
 QPushButton *nextAction()
 {
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && qobject_cast<ticket::FormWindow *>(window) &&
+        if (window->isVisible() && qobject_cast<form::FormWindow *>(window) &&
             window == QApplication::activeWindow())
             if (QPushButton *button = nextButton(window))
                 return button;
     }
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && qobject_cast<ticket::FormWindow *>(window))
+        if (window->isVisible() && qobject_cast<form::FormWindow *>(window))
             if (QPushButton *button = nextButton(window))
                 return button;
     }
@@ -95,9 +95,9 @@ QPushButton *nextAction()
 int actions()
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    ticket::setUpApplication(*qApp);
+    form::setUpApplication(*qApp);
     bool ended = false;
-    ticket::setEndProgramHandler([&ended] { ended = true; });
+    form::setEndProgramHandler([&ended] { ended = true; });
     SUITE_PROGRAM_CLASS program;
     program.start(QStringLiteral(SUITE_FIRST_WINDOW));
     QCoreApplication::processEvents();

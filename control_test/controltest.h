@@ -8,10 +8,7 @@ namespace controltest {
 // accepted answer.
 class ControlTest : public ticket::TicketProgram {
   public:
-    ControlTest();
+    explicit ControlTest(const QString &contentFolder = QStringLiteral(":/control_test"));
 };
-
-// The control test's ticket files, in its content folder.
-QStringList ticketFiles();
 
 } // namespace controltest

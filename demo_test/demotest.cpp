@@ -5,14 +5,12 @@
 
 namespace demotest {
 
+using namespace form;
 using namespace ticket;
 
 namespace {
 
-// The control test's files that the demonstration takes its tickets from.
-const QStringList TakenTicketFiles = {QStringLiteral("control_test/content/tickets-01-17.json"),
-                                      QStringLiteral("control_test/content/tickets-18-32.json"),
-                                      QStringLiteral("control_test/content/tickets-33-53.json")};
+constexpr int FirstTicket = 1;
 
 // The control test's chain rules, but the last ticket keeps its exit button until its fifth answer, which
 // then leaves no button enabled.
@@ -25,19 +23,21 @@ TicketRules demoTicketRules(FormSet &forms, const Ticket &content)
 
 } // namespace
 
-DemoTest::DemoTest() : TicketProgram(QStringLiteral(":/demo_test"))
+DemoTest::DemoTest(const QString &contentFolder)
+    : TicketProgram(contentFolder, QStringLiteral("tickets.json"),
+                    QStringLiteral("control_test/content/tickets-*.json"))
 {
     // The sum of points starts at 0; the count and the average start unset.
     m_totals.totalPoints = 0;
     const WindowDefinition title = m_content.window(QStringLiteral("title"));
-    m_forms.add(title.name, [this, title] {
-        return std::make_unique<DemoTitleWindow>(title, [this] { m_forms.show(QStringLiteral("Form1")); });
+    const Opening first = ticketOpening(FirstTicket);
+    m_forms.add(title.name, title.source, [this, title, first = first.window] {
+        return std::make_unique<DemoTitleWindow>(title, [this, first] { m_forms.show(first); });
     });
+    m_forms.opens(title.name, first);
     // Read when a ticket is first asked for: in Brennoma after the title window has shown.
-    addTicketsWhenNeeded(
-        [this] { return m_content.takenTickets(TakenTicketFiles, QStringLiteral("tickets.json")); },
-        QStringLiteral("ticket"),
-        [this](const Ticket &content) { return demoTicketRules(m_forms, content); });
+    addTicketsWhenNeeded([this] { return readTickets(); }, QStringLiteral("ticket"),
+                         [this](const Ticket &content) { return demoTicketRules(m_forms, content); });
 }
 
 } // namespace demotest

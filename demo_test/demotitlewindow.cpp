@@ -4,7 +4,7 @@
 
 namespace demotest {
 
-DemoTitleWindow::DemoTitleWindow(const ticket::WindowDefinition &definition,
+DemoTitleWindow::DemoTitleWindow(const form::WindowDefinition &definition,
                                  std::function<void()> openFirstTicket)
     : TitleWindow(definition, Kind::Instructions, std::move(openFirstTicket))
 {
@@ -12,7 +12,7 @@ DemoTitleWindow::DemoTitleWindow(const ticket::WindowDefinition &definition,
 
 void DemoTitleWindow::formLoad()
 {
-    ticket::centreOnScreen(*this);
+    form::centreOnScreen(*this);
     TitleWindow::formLoad();
 }
 

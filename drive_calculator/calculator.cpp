@@ -5,21 +5,24 @@
 
 namespace drive_calculator {
 
-using namespace ticket;
+using namespace form;
 
-Calculator::Calculator() : Calculator(m_qtDialogs) {}
+Calculator::Calculator(const QString &contentFolder) : Calculator(m_qtDialogs, contentFolder) {}
 
-Calculator::Calculator(Dialogs &dialogs) : m_dialogs(dialogs), m_content(QStringLiteral(":/drive_calculator"))
+Calculator::Calculator(Dialogs &dialogs, const QString &contentFolder)
+    : m_dialogs(dialogs), m_content(contentFolder)
 {
     const WindowDefinition backdrop = m_content.window(QStringLiteral("backdrop"));
     const WindowDefinition intro = m_content.window(QStringLiteral("intro"));
     const WindowDefinition graph = m_content.window(QStringLiteral("graph"));
-    addTitleWindow(m_forms, backdrop, TitleWindow::Kind::Backdrop, intro.name);
+    addTitleWindow(m_forms, backdrop, TitleWindow::Kind::Backdrop, {intro.name, intro.source});
     // The intro window has no load of its own; its button hides it and opens the graph window, as an
     // instructions title window's start button does.
-    addTitleWindow(m_forms, intro, TitleWindow::Kind::Instructions, graph.name, backdrop.name);
+    addTitleWindow(m_forms, intro, TitleWindow::Kind::Instructions, {graph.name, graph.source},
+                   backdrop.name);
     m_forms.add(
-        graph.name, [this, graph] { return std::make_unique<GraphWindow>(graph, m_dialogs); }, backdrop.name);
+        graph.name, graph.source, [this, graph] { return std::make_unique<GraphWindow>(graph, m_dialogs); },
+        backdrop.name);
 }
 
 void Calculator::start(const QString &firstWindow)

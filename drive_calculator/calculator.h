@@ -11,19 +11,22 @@ namespace drive_calculator {
 class Calculator {
   public:
     // Asks and tells the student through the window system's dialogs.
-    Calculator();
-    explicit Calculator(ticket::Dialogs &dialogs);
+    explicit Calculator(const QString &contentFolder = DefaultContent);
+    explicit Calculator(form::Dialogs &dialogs, const QString &contentFolder = DefaultContent);
     Calculator(const Calculator &) = delete;
     Calculator &operator=(const Calculator &) = delete;
 
     void start(const QString &firstWindow);
-    ticket::FormSet &forms() { return m_forms; }
+    form::FormSet &forms() { return m_forms; }
+    const form::ProgramContent &content() const { return m_content; }
 
   private:
-    ticket::QtDialogs m_qtDialogs;
-    ticket::Dialogs &m_dialogs;
-    ticket::ProgramContent m_content;
-    ticket::FormSet m_forms;
+    static inline const QString DefaultContent = QStringLiteral(":/drive_calculator");
+
+    form::QtDialogs m_qtDialogs;
+    form::Dialogs &m_dialogs;
+    form::ProgramContent m_content;
+    form::FormSet m_forms;
 };
 
 } // namespace drive_calculator

@@ -5,7 +5,7 @@
 
 namespace drive_calculator {
 
-using ticket::numberText;
+using form::numberText;
 
 namespace {
 
@@ -38,7 +38,7 @@ QString badInputMessage(const QString &typed)
     const QString text = typed.trimmed();
     if (text.isEmpty())
         return QStringLiteral("Ничего не введено. ") + askAgain();
-    if (ticket::readNumber(text))
+    if (form::readNumber(text))
         return QStringLiteral("«%1» — не больше нуля. ").arg(text) + askAgain();
     return QStringLiteral("«%1» — не число. ").arg(text) + askAgain();
 }

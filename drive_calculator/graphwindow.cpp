@@ -11,21 +11,22 @@
 
 namespace drive_calculator {
 
-GraphWindow::GraphWindow(const ticket::WindowDefinition &definition, ticket::Dialogs &dialogs)
-    : FormWindow(definition), m_dialogs(dialogs),
-      m_nextButton(requiredControl<QPushButton>(QStringLiteral("Command1"))),
-      m_endButton(requiredControl<QPushButton>(QStringLiteral("Command2")))
+GraphWindow::GraphWindow(const form::WindowDefinition &definition, form::Dialogs &dialogs,
+                         form::FormControls &&controls)
+    : FormWindow(definition, controls), m_dialogs(dialogs),
+      m_nextButton(controls.required<QPushButton>(QStringLiteral("Command1"))),
+      m_endButton(controls.required<QPushButton>(QStringLiteral("Command2")))
 {
-    connect(m_nextButton, &QPushButton::clicked, this, &GraphWindow::command1Click);
-    connect(m_endButton, &QPushButton::clicked, this, &GraphWindow::command2Click);
+    connect(m_nextButton, &QPushButton::clicked, this, &GraphWindow::calculate);
+    connect(m_endButton, &QPushButton::clicked, this, &GraphWindow::endCalculator);
 }
 
 void GraphWindow::formLoad()
 {
-    ticket::centreOnScreen(*this);
+    form::centreOnScreen(*this);
 }
 
-void GraphWindow::command1Click()
+void GraphWindow::calculate()
 {
     m_nextButton->hide();
     const std::optional<DriveInputs> inputs = askDriveInputs(m_dialogs);
@@ -72,9 +73,9 @@ void GraphWindow::abandonSearch()
     m_nextButton->setFocus();
 }
 
-void GraphWindow::command2Click()
+void GraphWindow::endCalculator()
 {
-    ticket::endProgram();
+    form::endProgram();
 }
 
 void GraphWindow::paintEvent(QPaintEvent *)

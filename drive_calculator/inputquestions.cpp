@@ -7,13 +7,13 @@ namespace drive_calculator {
 
 namespace {
 
-std::optional<double> askPositiveNumber(ticket::Dialogs &dialogs, const QString &prompt)
+std::optional<double> askPositiveNumber(form::Dialogs &dialogs, const QString &prompt)
 {
     for (;;) {
         const std::optional<QString> typed = dialogs.inputBox(prompt);
         if (!typed)
             return std::nullopt;
-        const std::optional<double> value = ticket::readNumber(*typed);
+        const std::optional<double> value = form::readNumber(*typed);
         if (value && *value > 0)
             return value;
         if (!dialogs.messageBox(badInputMessage(*typed)))
@@ -23,7 +23,7 @@ std::optional<double> askPositiveNumber(ticket::Dialogs &dialogs, const QString 
 
 } // namespace
 
-std::optional<DriveInputs> askDriveInputs(ticket::Dialogs &dialogs)
+std::optional<DriveInputs> askDriveInputs(form::Dialogs &dialogs)
 {
     for (;;) {
         DriveInputs inputs;

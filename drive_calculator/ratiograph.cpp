@@ -5,7 +5,7 @@
 
 namespace drive_calculator {
 
-using ticket::numberText;
+using form::numberText;
 
 namespace {
 

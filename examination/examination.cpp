@@ -7,40 +7,41 @@
 
 namespace examination {
 
+using namespace form;
 using namespace ticket;
 
-QStringList ticketFiles()
+Examination::Examination(std::unique_ptr<RandomSource> random)
+    : Examination(QStringLiteral(":/examination"), std::move(random))
 {
-    return {QStringLiteral("tickets-01-15.json"), QStringLiteral("tickets-16-17.json"),
-            QStringLiteral("tickets-18-23.json"), QStringLiteral("tickets-24-38.json"),
-            QStringLiteral("tickets-39-53.json")};
 }
 
-Examination::Examination(std::unique_ptr<RandomSource> random)
-    : ExamValues{std::move(random), {}}, TicketProgram(QStringLiteral(":/examination"))
+Examination::Examination(const QString &contentFolder, std::unique_ptr<RandomSource> random)
+    : ExamValues{std::move(random), {}}, TicketProgram(contentFolder, QStringLiteral("tickets-*.json"))
 {
     const WindowDefinition backdrop = m_content.window(QStringLiteral("backdrop"));
     const WindowDefinition menu = m_content.window(QStringLiteral("menu"));
-    addTitleWindow(m_forms, backdrop, TitleWindow::Kind::Backdrop, menu.name);
+    addTitleWindow(m_forms, backdrop, TitleWindow::Kind::Backdrop, {menu.name, menu.source});
     m_forms.add(
-        menu.name,
+        menu.name, menu.source,
         [this, menu] { return std::make_unique<ExamMenu>(menu, m_forms, m_totals, m_state, *m_random); },
         backdrop.name);
-    addTicketsWhenNeeded([this] { return readTickets(); }, QStringLiteral("ticket5"),
-                         [this, menu = menu.name](const Ticket &) {
-                             return examTicketRules(m_totals, m_state.grade,
-                                                    [this, menu] { m_forms.show(menu); });
-                         },
-                         backdrop.name);
-}
-
-QList<Ticket> Examination::readTickets() const
-{
-    QList<Ticket> tickets = m_content.tickets(ticketFiles());
-    // Every ticket of the first question starts the running totals afresh.
-    for (Ticket &content : tickets)
-        content.resetsTotals = content.number <= QuestionRanges[0].last();
-    return tickets;
+    for (const QuestionRange &range : QuestionRanges) {
+        for (int number = range.first; number <= range.last(); ++number)
+            m_forms.opens(menu.name, ticketOpening(number));
+    }
+    addTicketsWhenNeeded(
+        [this] {
+            QList<Ticket> tickets = readTickets();
+            // Every ticket of the first question starts the running totals afresh.
+            for (Ticket &content : tickets)
+                content.resetsTotals = content.number <= QuestionRanges[0].last();
+            return tickets;
+        },
+        QStringLiteral("ticket5"),
+        [this, menu = menu.name](const Ticket &) {
+            return examTicketRules(m_totals, m_state.grade, [this, menu] { m_forms.show(menu); });
+        },
+        backdrop.name);
 }
 
 } // namespace examination

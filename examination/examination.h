@@ -19,15 +19,11 @@ struct ExamValues {
 // five points for each accepted answer.
 class Examination : private ExamValues, public ticket::TicketProgram {
   public:
-    explicit Examination(std::unique_ptr<RandomSource> random = std::make_unique<EngineRandomSource>());
+    explicit Examination(const QString &contentFolder = QStringLiteral(":/examination"),
+                         std::unique_ptr<RandomSource> random = std::make_unique<EngineRandomSource>());
+    explicit Examination(std::unique_ptr<RandomSource> random);
 
     const ExamState &state() const { return m_state; }
-
-  private:
-    QList<ticket::Ticket> readTickets() const;
 };
-
-// The examination's ticket files, in its content folder.
-QStringList ticketFiles();
 
 } // namespace examination

@@ -8,16 +8,17 @@
 
 namespace examination {
 
+using namespace form;
 using namespace ticket;
 
 ExamMenu::ExamMenu(const WindowDefinition &definition, FormSet &forms, RunningTotals &totals,
-                   ExamState &state, RandomSource &random)
-    : FormWindow(definition), m_forms(forms), m_totals(totals), m_state(state),
-      m_random(random), m_questionButtons{requiredControl<QPushButton>(QStringLiteral("Command1")),
-                                          requiredControl<QPushButton>(QStringLiteral("Command2")),
-                                          requiredControl<QPushButton>(QStringLiteral("Command3"))},
-      m_exitButton(requiredControl<QPushButton>(QStringLiteral("Command4"))),
-      m_progress(*this, QStringLiteral("Label17(0)"))
+                   ExamState &state, RandomSource &random, FormControls &&controls)
+    : FormWindow(definition, controls), m_forms(forms), m_totals(totals), m_state(state),
+      m_random(random), m_questionButtons{controls.required<QPushButton>(QStringLiteral("Command1")),
+                                          controls.required<QPushButton>(QStringLiteral("Command2")),
+                                          controls.required<QPushButton>(QStringLiteral("Command3"))},
+      m_exitButton(controls.required<QPushButton>(QStringLiteral("Command4"))),
+      m_progress(controls, QStringLiteral("Label17(0)"))
 {
     for (int question = 0; question < 3; ++question)
         connect(m_questionButtons[question], &QPushButton::clicked, this,

@@ -15,11 +15,11 @@ namespace examination {
 
 // The menu Form0: three question buttons, each drawing a ticket of its range once, the number of questions
 // taken and the grade.
-class ExamMenu : public ticket::FormWindow {
+class ExamMenu : public form::FormWindow {
     Q_OBJECT
   public:
-    ExamMenu(const ticket::WindowDefinition &definition, ticket::FormSet &forms,
-             ticket::RunningTotals &totals, ExamState &state, RandomSource &random);
+    ExamMenu(const form::WindowDefinition &definition, form::FormSet &forms, ticket::RunningTotals &totals,
+             ExamState &state, RandomSource &random, form::FormControls &&controls = controlsToBind());
 
     void drawTicket(int question); // 0, 1, 2
     void exitExam();
@@ -33,7 +33,7 @@ class ExamMenu : public ticket::FormWindow {
     void gradeEarlyExit(int answers);
     void showProgress();
 
-    ticket::FormSet &m_forms;
+    form::FormSet &m_forms;
     ticket::RunningTotals &m_totals;
     ExamState &m_state;
     RandomSource &m_random;

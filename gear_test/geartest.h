@@ -17,7 +17,7 @@ struct GearTestValues {
 // this order; five points for each accepted answer, the totals kept over all six tickets.
 class GearTest : private GearTestValues, public ticket::TicketProgram {
   public:
-    GearTest();
+    explicit GearTest(const QString &contentFolder = QStringLiteral(":/gear_test"));
 
     const GearTestState &state() const { return m_state; }
 };

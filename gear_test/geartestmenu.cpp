@@ -6,12 +6,13 @@
 
 namespace geartest {
 
-using namespace ticket;
+using namespace form;
 
-GearTestMenu::GearTestMenu(const WindowDefinition &definition, FormSet &forms, GearTestState &state)
-    : FormWindow(definition), m_forms(forms), m_state(state),
-      m_takeButton(requiredControl<QPushButton>(QStringLiteral("Command4"))),
-      m_progress(*this, QStringLiteral("Label17"))
+GearTestMenu::GearTestMenu(const WindowDefinition &definition, FormSet &forms, GearTestState &state,
+                           FormControls &&controls)
+    : FormWindow(definition, controls), m_forms(forms), m_state(state),
+      m_takeButton(controls.required<QPushButton>(QStringLiteral("Command4"))),
+      m_progress(controls, QStringLiteral("Label17"))
 {
     connect(m_takeButton, &QPushButton::clicked, this, &GearTestMenu::takeTicket);
 }

@@ -11,10 +11,11 @@ namespace geartest {
 
 // The menu Form0: its one button opens the first ticket; each return from a ticket activates the menu, which
 // hands the next ticket over by itself until the test is over, and then shows the count and the grade.
-class GearTestMenu : public ticket::FormWindow {
+class GearTestMenu : public form::FormWindow {
     Q_OBJECT
   public:
-    GearTestMenu(const ticket::WindowDefinition &definition, ticket::FormSet &forms, GearTestState &state);
+    GearTestMenu(const form::WindowDefinition &definition, form::FormSet &forms, GearTestState &state,
+                 form::FormControls &&controls = controlsToBind());
 
     void takeTicket();
 
@@ -26,7 +27,7 @@ class GearTestMenu : public ticket::FormWindow {
     void showProgress();
     void addTaken();
 
-    ticket::FormSet &m_forms;
+    form::FormSet &m_forms;
     GearTestState &m_state;
     QPushButton *m_takeButton;         // Command4
     ticket::ProgressLabels m_progress; // Label17: the tickets taken

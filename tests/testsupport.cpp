@@ -24,41 +24,41 @@ void setUpSuiteForTests()
 {
     testLogger = qInstallMessageHandler(dropRaiseNotices);
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    ticket::setUpApplication(*qApp);
+    form::setUpApplication(*qApp);
 }
 
 EndRecorder::EndRecorder()
 {
-    ticket::setEndProgramHandler([this] { ++m_count; });
+    form::setEndProgramHandler([this] { ++m_count; });
 }
 
 EndRecorder::~EndRecorder()
 {
-    ticket::setEndProgramHandler({});
+    form::setEndProgramHandler({});
 }
 
-QLabel *label(ticket::FormWindow *window, const QString &name)
+QLabel *label(form::FormWindow *window, const QString &name)
 {
     return controlOf<QLabel>(window, name);
 }
 
-QPushButton *button(ticket::FormWindow *window, const QString &name)
+QPushButton *button(form::FormWindow *window, const QString &name)
 {
     return controlOf<QPushButton>(window, name);
 }
 
-QComboBox *answerList(ticket::FormWindow *window)
+QComboBox *answerList(form::FormWindow *window)
 {
     return controlOf<QComboBox>(window, QStringLiteral("Combo1"));
 }
 
-QString labelText(ticket::FormWindow *window, const QString &name)
+QString labelText(form::FormWindow *window, const QString &name)
 {
     QLabel *found = label(window, name);
     return found ? found->text() : QStringLiteral("<no %1>").arg(name);
 }
 
-QStringList entries(ticket::FormWindow *window)
+QStringList entries(form::FormWindow *window)
 {
     QStringList texts;
     QComboBox *list = answerList(window);
@@ -67,12 +67,12 @@ QStringList entries(ticket::FormWindow *window)
     return texts;
 }
 
-void click(ticket::FormWindow *window, const QString &buttonName)
+void click(form::FormWindow *window, const QString &buttonName)
 {
     QTest::mouseClick(button(window, buttonName), Qt::LeftButton);
 }
 
-void chooseAndAnswer(ticket::FormWindow *window, const QString &text)
+void chooseAndAnswer(form::FormWindow *window, const QString &text)
 {
     QComboBox *list = answerList(window);
     const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -81,27 +81,7 @@ void chooseAndAnswer(ticket::FormWindow *window, const QString &text)
     click(window, QStringLiteral("Command1"));
 }
 
-void answerWrongly(ticket::TicketWindow *window)
-{
-    QComboBox *list = answerList(window);
-    int wrong = 0;
-    while (window->ticket().acceptedAnswers.contains(list->itemText(wrong)))
-        ++wrong;
-    list->setCurrentIndex(wrong);
-    click(window, QStringLiteral("Command1"));
-}
-
-void answerTicket(ticket::TicketWindow *window, int accepted, int answers)
-{
-    for (int i = 0; i < answers; ++i) {
-        if (i < accepted)
-            chooseAndAnswer(window, window->ticket().acceptedAnswers[i]);
-        else
-            answerWrongly(window);
-    }
-}
-
-void typeAndAnswer(ticket::FormWindow *window, const QString &text)
+void typeAndAnswer(form::FormWindow *window, const QString &text)
 {
     QLineEdit *field = answerList(window)->lineEdit();
     field->selectAll();

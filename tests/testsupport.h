@@ -1,7 +1,7 @@
 #pragma once
 
 #include "formset.h"
-#include "ticketwindow.h"
+#include "formwindow.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -29,23 +29,18 @@ template <typename T> T *controlOf(QWidget *window, const QString &name)
 {
     return window->findChild<T *>(name);
 }
-QLabel *label(ticket::FormWindow *window, const QString &name);
-QPushButton *button(ticket::FormWindow *window, const QString &name);
-QComboBox *answerList(ticket::FormWindow *window);
-QString labelText(ticket::FormWindow *window, const QString &name);
-QStringList entries(ticket::FormWindow *window);
+QLabel *label(form::FormWindow *window, const QString &name);
+QPushButton *button(form::FormWindow *window, const QString &name);
+QComboBox *answerList(form::FormWindow *window);
+QString labelText(form::FormWindow *window, const QString &name);
+QStringList entries(form::FormWindow *window);
 
 // Chooses the entry with this text and presses the answer button, as a student would.
-void chooseAndAnswer(ticket::FormWindow *window, const QString &text);
+void chooseAndAnswer(form::FormWindow *window, const QString &text);
 // Types a text key by key, Cyrillic letters included.
 void typeText(QWidget *widget, const QString &text);
 // Types a text into the list's field and presses the answer button.
-void typeAndAnswer(ticket::FormWindow *window, const QString &text);
-void click(ticket::FormWindow *window, const QString &buttonName);
-// Gives a wrong answer: the first entry that is not accepted.
-void answerWrongly(ticket::TicketWindow *window);
-// Gives answers on a ticket, five unless told: accepted ones first, as many as asked of them, then wrong
-// ones.
-void answerTicket(ticket::TicketWindow *window, int accepted, int answers = 5);
+void typeAndAnswer(form::FormWindow *window, const QString &text);
+void click(form::FormWindow *window, const QString &buttonName);
 // Lets queued window-system events (activations) run.
 void settle();

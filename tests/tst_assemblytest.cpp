@@ -13,8 +13,8 @@
 
 using assemblytest::AssemblyTest;
 using assemblytest::QuestionCard;
-using ticket::formName;
-using ticket::FormWindow;
+using form::formName;
+using form::FormWindow;
 using State = QuestionCard::State;
 
 Q_DECLARE_METATYPE(QuestionCard::State)
@@ -162,7 +162,7 @@ class TestAssemblyTest : public QObject {
         const QPoint offCentre = first->frameGeometry().center() - first->screen()->geometry().center();
         QVERIFY2(offCentre.manhattanLength() <= 2,
                  qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
-        QVERIFY(controlOf<ticket::PictureBox>(first, "Image1")->hasPicture());
+        QVERIFY(controlOf<form::PictureBox>(first, "Image1")->hasPicture());
         QVERIFY(!controlOf<QLabel>(first, "Label15") && !controlOf<QLabel>(first, "Label17"));
         QCOMPARE(first->focusWidget(), button(first, "Command4"));
         QCOMPARE(test.totals().totalPoints, 0);
@@ -579,12 +579,12 @@ class TestAssemblyTest : public QObject {
         QCOMPARE(controlOf<QWidget>(window, "Command4") != nullptr, !takeCard.isEmpty());
         if (!takeCard.isEmpty()) {
             QCOMPARE(button(window, "Command4")->text(), takeCard);
-            const ticket::ControlDefinition *take = window->definition().control("Command4");
+            const form::ControlDefinition *take = window->definition().control("Command4");
             QCOMPARE(take->isDefault, defaultAndCancel);
             QCOMPARE(take->isCancel, defaultAndCancel);
         }
         QCOMPARE(button(window, "Command3")->text(), QStringLiteral("В  Ы  Х  О Д"));
-        auto *image = controlOf<ticket::PictureBox>(window, "Image1");
+        auto *image = controlOf<form::PictureBox>(window, "Image1");
         QCOMPARE(window->definition().control("Image1")->picture, picture);
         QVERIFY(image->hasPicture());
         QCOMPARE(image->naturalSize(), image->size());
@@ -624,7 +624,7 @@ class TestAssemblyTest : public QObject {
         FormWindow *title = test.forms().show("Form56");
         QVERIFY(button(title, "Command1")->isEnabled());
         QCOMPARE(button(title, "Command1")->text(), QStringLiteral("Н   А   Ч   А   Л   О"));
-        QVERIFY(controlOf<ticket::PictureBox>(title, "Image1")->hasPicture());
+        QVERIFY(controlOf<form::PictureBox>(title, "Image1")->hasPicture());
         // Times New Roman, as the desktop serves it.
         QCOMPARE(controlOf<QGroupBox>(title, "Frame1")->font().family(),
                  QFont::substitute("Times New Roman"));

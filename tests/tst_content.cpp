@@ -25,8 +25,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using ticket::ControlKind;
-using ticket::FormWindow;
+using form::ControlKind;
+using form::FormWindow;
 using ticket::Ticket;
 
 namespace {
@@ -42,7 +42,7 @@ void checkPictures(FormWindow *window)
     for (const auto &control : window->definition().controls) {
         if (control.kind != ControlKind::Picture)
             continue;
-        auto *box = controlOf<ticket::PictureBox>(window, control.name);
+        auto *box = controlOf<form::PictureBox>(window, control.name);
         QVERIFY2(box && box->hasPicture(), qPrintable(window->objectName() + ": " + control.picture));
         QCOMPARE(box->size(), box->naturalSize());
         QCOMPARE(box->naturalSize() * 15, QSize(control.geometry.width, control.geometry.height));
@@ -75,7 +75,7 @@ class ContentFixture {
         QDir(m_dir.path()).mkpath("pictures");
         QImage drawing(4, 2, QImage::Format_RGB32);
         drawing.fill(Qt::white);
-        ticket::writeRasterPicture(drawing, m_dir.filePath("pictures/drawing.raster"));
+        form::writeRasterPicture(drawing, m_dir.filePath("pictures/drawing.raster"));
         for (auto it = files.begin(); it != files.end(); ++it) {
             QFile file(m_dir.filePath(it.key()));
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -83,7 +83,9 @@ class ContentFixture {
         }
     }
     QString folder() const { return m_dir.path(); }
-    ticket::ProgramContent content() const { return ticket::ProgramContent(folder()); }
+    form::ProgramContent content() const { return form::ProgramContent(folder()); }
+    // Every ticket of the fixture's tickets.json.
+    QList<Ticket> tickets() const { return ticket::ticketsFromFiles(content(), {"tickets.json"}); }
 
   private:
     QTemporaryDir m_dir;
@@ -93,7 +95,8 @@ const QByteArray Reference =
     R"({"ticket": {"name": "Form0", "caption": "", "client": [600, 300], "controls": [
     {"name": "Frame3", "kind": "frame", "text": "", "geometry": [0, 0, 300, 300]},
     {"name": "Label3", "kind": "label", "parent": "Frame3", "text": "", "geometry": [15, 15, 90, 30]},
-    {"name": "Frame2", "kind": "frame", "text": "", "geometry": [300, 0, 300, 300]}]}})";
+    {"name": "Frame2", "kind": "frame", "text": "", "geometry": [300, 0, 300, 150]},
+    {"name": "Frame5", "kind": "frame", "text": "", "geometry": [300, 150, 300, 150]}]}})";
 
 QByteArray ticketObject(int number, const QByteArray &extra)
 {
@@ -110,11 +113,11 @@ QByteArray ticketJson(const QByteArray &extra)
 }
 
 // Makes a window of the given definition as its program would; a card gives the rest of its content.
-void makeWindow(const QString &folder, const QString &window, const ticket::WindowDefinition &definition,
+void makeWindow(const QString &folder, const QString &window, const form::WindowDefinition &definition,
                 std::optional<assemblytest::AssemblyCard> card)
 {
     ticket::RunningTotals totals;
-    ticket::FormSet forms;
+    form::FormSet forms;
     const auto next = [] {};
     if (card) {
         card->window = definition;
@@ -125,7 +128,7 @@ void makeWindow(const QString &folder, const QString &window, const ticket::Wind
     } else if (window == "ticket") {
         const ticket::TicketWindow made(definition, Ticket(), totals, {});
     } else if (window == "title") {
-        const ticket::TitleWindow made(definition, ticket::TitleWindow::Kind::Instructions, next);
+        const form::TitleWindow made(definition, form::TitleWindow::Kind::Instructions, next);
     } else if (folder == ":/examination") {
         examination::ExamState state;
         examination::EngineRandomSource random;
@@ -134,7 +137,7 @@ void makeWindow(const QString &folder, const QString &window, const ticket::Wind
         geartest::GearTestState state;
         const geartest::GearTestMenu made(definition, forms, state);
     } else {
-        ticket::QtDialogs dialogs;
+        form::QtDialogs dialogs;
         const drive_calculator::GraphWindow made(definition, dialogs);
     }
 }
@@ -142,9 +145,9 @@ void makeWindow(const QString &folder, const QString &window, const ticket::Wind
 // A program of the fixture's tickets in a chain.
 class ChainProgram : public ticket::TicketProgram {
   public:
-    explicit ChainProgram(const QString &folder) : TicketProgram(folder)
+    explicit ChainProgram(const QString &folder) : TicketProgram(folder, "tickets.json")
     {
-        addTicketsWhenNeeded([this] { return m_content.tickets({"tickets.json"}); }, "ticket",
+        addTicketsWhenNeeded([this] { return readTickets(); }, "ticket",
                              [](const Ticket &) { return ticket::TicketRules(); });
     }
 };
@@ -173,21 +176,21 @@ class TestContent : public QObject {
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<int>("index");
-        for (int i = 0; i < m_control->tickets().size(); ++i)
-            QTest::addRow("control test ticket %d", m_control->tickets()[i].number) << "control" << i;
-        for (int i = 0; i < m_exam->tickets().size(); ++i)
-            QTest::addRow("examination ticket %d", m_exam->tickets()[i].number) << "exam" << i;
+        for (int i = 0; i < m_control->loadTickets().size(); ++i)
+            QTest::addRow("control test ticket %d", m_control->loadTickets()[i].number) << "control" << i;
+        for (int i = 0; i < m_exam->loadTickets().size(); ++i)
+            QTest::addRow("examination ticket %d", m_exam->loadTickets()[i].number) << "exam" << i;
     }
     void everyTicket()
     {
         QFETCH(QString, program);
         QFETCH(int, index);
         const bool control = program == "control";
-        const Ticket &content = control ? m_control->tickets()[index] : m_exam->tickets()[index];
+        const Ticket &content = control ? m_control->loadTickets()[index] : m_exam->loadTickets()[index];
         QCOMPARE(content.number, index + 1);
         QVERIFY(content.caption.startsWith(QStringLiteral("Билет %1 ").arg(content.number)));
 
-        ticket::FormSet &forms = control ? m_control->forms() : m_exam->forms();
+        form::FormSet &forms = control ? m_control->forms() : m_exam->forms();
         auto *window = qobject_cast<ticket::TicketWindow *>(forms.show(content.windowName()));
         QVERIFY(window);
         QCOMPARE(window->objectName(), content.windowName());
@@ -249,7 +252,7 @@ class TestContent : public QObject {
         m_control->forms().makeEach();
         QStringList differing;
         for (int number : std::as_const(tickets)) {
-            const QString shown = captionOf(m_control->forms().find(ticket::formName(number)), control);
+            const QString shown = captionOf(m_control->forms().find(form::formName(number)), control);
             if (shown != caption)
                 differing.append(QStringLiteral("ticket %1: \"%2\"").arg(number).arg(shown));
         }
@@ -258,7 +261,7 @@ class TestContent : public QObject {
 
     void controlTestChain()
     {
-        const QList<Ticket> &tickets = m_control->tickets();
+        const QList<Ticket> &tickets = m_control->loadTickets();
         QCOMPARE(tickets.size(), 53);
         for (const Ticket &content : tickets) {
             if (content.number < 53)
@@ -272,7 +275,7 @@ class TestContent : public QObject {
 
     void examinationTickets()
     {
-        const QList<Ticket> &tickets = m_exam->tickets();
+        const QList<Ticket> &tickets = m_exam->loadTickets();
         QCOMPARE(tickets.size(), 53);
         for (const Ticket &content : tickets)
             QVERIFY2(!content.next, qPrintable(content.windowName()));
@@ -291,7 +294,7 @@ class TestContent : public QObject {
     {
         QFETCH(QString, program);
         QFETCH(QString, window);
-        ticket::FormSet &forms = program == "control" ? m_control->forms() : m_exam->forms();
+        form::FormSet &forms = program == "control" ? m_control->forms() : m_exam->forms();
         forms.makeEach();
         checkPictures(forms.find(window));
     }
@@ -306,7 +309,7 @@ class TestContent : public QObject {
         QTest::newRow("picture with its last byte missing") << QSize(5, 3) << 1 << false;
         QTest::newRow("header alone") << QSize(5, 3) << 5 * 3 * 4 << false;
         QTest::newRow("no picture to write") << QSize() << 0 << false;
-        QTest::newRow("wider than any drawing") << QSize(ticket::MaxRasterSide + 1, 1) << 0 << false;
+        QTest::newRow("wider than any drawing") << QSize(form::MaxRasterSide + 1, 1) << 0 << false;
     }
     void rasterPictures()
     {
@@ -317,12 +320,12 @@ class TestContent : public QObject {
         const QString path = dir.filePath("drawing.raster");
         QImage drawing(size, QImage::Format_RGB32);
         drawing.fill(Qt::red);
-        const bool written = ticket::writeRasterPicture(drawing, path);
-        QCOMPARE(written, !drawing.isNull() && size.width() <= ticket::MaxRasterSide);
+        const bool written = form::writeRasterPicture(drawing, path);
+        QCOMPARE(written, !drawing.isNull() && size.width() <= form::MaxRasterSide);
         QCOMPARE(QFile::exists(path), written);
         if (cutBytes > 0)
             QVERIFY(QFile::resize(path, QFileInfo(path).size() - cutBytes));
-        const QImage read = ticket::readRasterPicture(path);
+        const QImage read = form::readRasterPicture(path);
         QCOMPARE(!read.isNull(), readBack);
         if (readBack)
             QCOMPARE(read, drawing);
@@ -331,8 +334,8 @@ class TestContent : public QObject {
     // A program's drawings lie under its own folder: another program's drawing is not carried.
     void picturesAreTheProgramsOwn()
     {
-        ticket::ProgramContent exam(QStringLiteral(":/examination"));
-        ticket::ProgramContent control(QStringLiteral(":/control_test"));
+        form::ProgramContent exam(QStringLiteral(":/examination"));
+        form::ProgramContent control(QStringLiteral(":/control_test"));
         const QString examOnly = QStringLiteral("exam-menu-background-group-photo.raster");
         QVERIFY(QFile::exists(exam.pictureFolder() + "/" + examOnly));
         QVERIFY(!QFile::exists(control.pictureFolder() + "/" + examOnly));
@@ -374,16 +377,41 @@ class TestContent : public QObject {
             << R"(%1/windows.json: window "ticket": window Form0: key "controls" must be a list of objects)";
         QTest::newRow("parent that does not exist")
             << window(R"({"name": "Label3", "kind": "label", "parent": "Frame9", "geometry": [0, 0, 9, 9]})")
-            << good
-            << R"(%1/windows.json: window Form0: control Label3: key "parent": no frame Frame9 before it)";
+            << good << inWindow + R"(control Label3: key "parent": no frame Frame9 before it)";
         QTest::newRow("picture that is not there")
             << window(
                    R"({"name": "Image1", "kind": "picture", "picture": "none.svg", "geometry": [0, 0, 9, 9]})")
             << good
-            << R"(%1/windows.json: window Form0: control Image1: key "picture": picture "none.svg" is not carried by the program)";
+            << inWindow +
+                   R"(control Image1: key "picture": picture "none.svg" is not carried by the program)";
+        QTest::newRow("key that does not apply to the control's kind")
+            << window(
+                   R"({"name": "Label3", "kind": "label", "geometry": [0, 0, 9, 9], "picture": "drawing.svg"})")
+            << good << inWindow + R"(control Label3: key "picture" does not apply to a label)";
+        QTest::newRow("size of nothing")
+            << window(R"({"name": "Label3", "kind": "label", "geometry": [0, 0, 0, 9]})") << good
+            << inWindow + R"(control Label3: key "geometry" must be from 1 to 100000, not 0)";
+        QTest::newRow("font of no points")
+            << window(R"({"name": "Label3", "kind": "label", "geometry": [0, 0, 9, 9],
+                          "font": {"family": "Arial", "points": 0}})")
+            << good
+            << inWindow + R"(control Label3: key "font": key "points" must be above 0 and at most 100)";
+        QTest::newRow("key written twice in a control")
+            << window(
+                   R"({"name": "Label3", "kind": "label", "geometry": [0, 0, 9, 9], "text": "a", "text": "b"})")
+            << good << R"(%1/windows.json: line 1: key "text" is written twice)";
         QTest::newRow("malformed windows file")
             << QByteArray(R"({"ticket": {)") << good
             << "%1/windows.json: malformed JSON at offset 12: unterminated object";
+        QTest::newRow("tickets file under another key")
+            << Reference << QByteArray(ticketJson({})).replace("tickets", "tickts")
+            << R"(%1/tickets.json: key "tickts" is unknown)";
+        QTest::newRow("key written twice in a ticket")
+            << Reference << ticketJson(R"(, "task": "again")")
+            << R"(%1/tickets.json: line 4: key "task" is written twice)";
+        QTest::newRow("ticket number 0")
+            << Reference << R"({"tickets": [)" + ticketObject(0, {}) + "]}"
+            << R"(%1/tickets.json: ticket 0: key "number" must be from 1 to 999, not 0)";
         QTest::newRow("unknown ticket key") << Reference << ticketJson(R"(, "answers": [])")
                                             << R"(%1/tickets.json: ticket 7: key "answers" is unknown)";
         QTest::newRow("ticket that is no object")
@@ -391,13 +419,22 @@ class TestContent : public QObject {
             << R"(%1/tickets.json: key "tickets" must be a list of objects)";
         QTest::newRow("change of a control that does not exist")
             << Reference << ticketJson(R"(, "controls": {"Label99": {"text": "x"}})")
-            << R"(%1/tickets.json: ticket 7: control Label99: no such control in Form7)";
+            << R"(%1/tickets.json: ticket 7 (its window from %1/windows.json: window "ticket"): control Label99: no such control in Form7)";
         QTest::newRow("change with an unknown key")
             << Reference << ticketJson(R"(, "controls": {"Label3": {"txt": "x"}})")
             << R"(%1/tickets.json: ticket 7: control Label3: key "txt" is unknown)";
         QTest::newRow("change to a geometry of three numbers")
             << Reference << ticketJson(R"(, "controls": {"Label3": {"geometry": [480, 360, 2775]}})")
             << R"(%1/tickets.json: ticket 7: control Label3: key "geometry" must be 4 whole numbers)";
+        QTest::newRow("change of a key that does not apply to the control's kind")
+            << Reference << ticketJson(R"(, "controls": {"Label3": {"default": true}})")
+            << R"(%1/tickets.json: ticket 7 (its window from %1/windows.json: window "ticket"): control Label3: key "default" does not apply to a label)";
+        QTest::newRow("reference without the list's frame")
+            << QByteArray(Reference).replace(R"("Frame2")", R"("Frame8")") << good
+            << R"(%1/tickets.json: ticket 7 (its window from %1/windows.json: window "ticket"): key "list": the window has no control Frame2 for it)";
+        QTest::newRow("reference without the number's frame")
+            << QByteArray(Reference).replace(R"("Frame5")", R"("Frame8")") << good
+            << R"(%1/tickets.json: ticket 7 (its window from %1/windows.json: window "ticket"): key "number": the window has no control Frame5 for it)";
         QTest::newRow("change written as a list")
             << Reference << ticketJson(R"(, "controls": {"Label3": [480, 360, 2775, 495]})")
             << R"(%1/tickets.json: ticket 7: control Label3: key "controls": the changes must be an object)";
@@ -414,7 +451,7 @@ class TestContent : public QObject {
             << Reference
             << ticketJson(R"(, "added": [{"name": "Image1", "kind": "picture", "parent": "Frame3",
                  "geometry": [0, 0, 9, 9], "picture": "missing.svg"}])")
-            << R"(%1/tickets.json: ticket 7: window Form7: control Image1: key "picture": picture "missing.svg" is not carried by the program)";
+            << R"(%1/tickets.json: ticket 7 (its window from %1/windows.json: window "ticket"): window Form7: control Image1: key "picture": picture "missing.svg" is not carried by the program)";
     }
     void malformedContent()
     {
@@ -422,13 +459,13 @@ class TestContent : public QObject {
         QFETCH(QByteArray, tickets);
         QFETCH(QString, error);
         ContentFixture fixture({{"windows.json", windows}, {"tickets.json", tickets}});
-        const ticket::ProgramContent content = fixture.content();
+        const form::ProgramContent content = fixture.content();
         try {
-            const ticket::WindowDefinition reference = content.window("ticket");
-            for (const Ticket &ticket : content.tickets({"tickets.json"}))
+            const form::WindowDefinition reference = content.window("ticket");
+            for (const Ticket &ticket : fixture.tickets())
                 ticket::ticketWindowDefinition(reference, ticket);
             QFAIL("no error");
-        } catch (const ticket::ContentError &caught) {
+        } catch (const form::ContentError &caught) {
             QCOMPARE(caught.message(), error.arg(fixture.folder()));
         }
     }
@@ -439,8 +476,8 @@ class TestContent : public QObject {
             {{"windows.json", Reference},
              {"tickets.json", ticketJson(R"(, "added": [{"name": "Image1", "kind": "picture", "parent":
                                      "Frame3", "geometry": [0, 0, 60, 30], "picture": "drawing.svg"}])")}});
-        const ticket::WindowDefinition window = ticket::ticketWindowDefinition(
-            fixture.content().window("ticket"), fixture.content().tickets({"tickets.json"}).first());
+        const form::WindowDefinition window =
+            ticket::ticketWindowDefinition(fixture.content().window("ticket"), fixture.tickets().first());
         // The drawing lies behind the task, first in its frame.
         QCOMPARE(window.indexOf("Image1"), window.indexOf("Frame3") + 1);
     }
@@ -473,6 +510,9 @@ class TestContent : public QObject {
         QTest::newRow("rewording of a text not offered")
             << QByteArray(R"({"number": 7, "offeredRenamed": {"x": "y"}})") << QStringList()
             << R"(%1/taken.json: ticket 7 (taken from %1/base.json): key "offeredRenamed": "x" is not offered)";
+        QTest::newRow("rewording that is no text")
+            << QByteArray(R"({"number": 7, "offeredRenamed": {"n": 5}})") << QStringList()
+            << R"(%1/taken.json: ticket 7 (taken from %1/base.json): key "offeredRenamed": the new wording of "n" must be a text)";
         QTest::newRow("change written as a list")
             << QByteArray(R"({"number": 7, "controls": {"Label3": [480, 360, 2775, 495]}})") << QStringList()
             << R"(%1/taken.json: ticket 7 (taken from %1/base.json): control Label3: key "controls": the changes must be an object)";
@@ -489,14 +529,28 @@ class TestContent : public QObject {
             {{"base.json", ticketJson(R"(, "next": 8, "controls": {"Label3": {"text": "x"}})")},
              {"taken.json", R"({"tickets": [)" + changes + "]}"}});
         try {
-            const QList<Ticket> taken = fixture.content().takenTickets({"base.json"}, "taken.json");
+            const QList<Ticket> taken = ticket::takenTickets(fixture.content(), {"base.json"}, "taken.json");
             QVERIFY2(error.isEmpty(), "no error");
             QCOMPARE(taken.size(), 1);
             QCOMPARE(taken[0].offeredAnswers, offered);
             QCOMPARE(taken[0].acceptedAnswers, QStringList({"a", "b", "c", "d", "e"}));
             QCOMPARE(taken[0].next, 8);
-        } catch (const ticket::ContentError &caught) {
+        } catch (const form::ContentError &caught) {
             QCOMPARE(caught.message(), error.arg(fixture.folder()));
+        }
+    }
+
+    // A fault of the ticket taken is its own file's, whatever the program that takes it.
+    void takenTicketWithAFaultOfItsOwn()
+    {
+        ContentFixture fixture({{"base.json", ticketJson(R"(, "answers": [])")},
+                                {"taken.json", R"({"tickets": [{"number": 7}]})"}});
+        try {
+            ticket::takenTickets(fixture.content(), {"base.json"}, "taken.json");
+            QFAIL("no error");
+        } catch (const form::ContentError &caught) {
+            QCOMPARE(caught.message(), fixture.folder() + R"(/base.json: ticket 7 (taken by )" +
+                                           fixture.folder() + R"(/taken.json): key "answers" is unknown)");
         }
     }
 
@@ -507,7 +561,7 @@ class TestContent : public QObject {
               ticketJson(R"(, "next": 8, "controls": {"Label3": {"text": "x", "visible": false}})")},
              {"taken.json",
               R"({"tickets": [{"number": 7, "next": null, "controls": {"Label3": {"text": "y"}}}]})"}});
-        const Ticket taken = fixture.content().takenTickets({"base.json"}, "taken.json").first();
+        const Ticket taken = ticket::takenTickets(fixture.content(), {"base.json"}, "taken.json").first();
         QVERIFY(!taken.next);
         const QJsonObject label = taken.controlChanges["Label3"].toObject();
         QCOMPARE(label["text"].toString(), QStringLiteral("y"));
@@ -555,9 +609,9 @@ class TestContent : public QObject {
             {{"windows.json", Reference}, {"tickets.json", R"({"tickets": [)" + tickets.join(", ") + "]}"}});
         ChainProgram program(fixture.folder());
         try {
-            QCOMPARE(program.tickets().size(), numbers.size());
+            QCOMPARE(program.loadTickets().size(), numbers.size());
             QVERIFY2(error.isEmpty(), "no error");
-        } catch (const ticket::ContentError &caught) {
+        } catch (const form::ContentError &caught) {
             QCOMPARE(caught.message(), error.arg(fixture.folder()));
         }
     }
@@ -576,7 +630,7 @@ class TestContent : public QObject {
         try {
             assemblytest::cardsFromFile(fixture.content(), "cards.json");
             QFAIL("no error");
-        } catch (const ticket::ContentError &caught) {
+        } catch (const form::ContentError &caught) {
             QCOMPARE(caught.message(),
                      fixture.folder() + R"(/cards.json: card 1: key "next": no card 3 in this program)");
         }
@@ -601,7 +655,7 @@ class TestContent : public QObject {
             << ":/control_test"
             << "ticket"
             << "Combo1" << true
-            << R"(:/control_test/windows.json: window "ticket": window Form2: control Combo1 is no ticket::AnswerList)";
+            << R"(:/control_test/windows.json: window "ticket": window Form2: control Combo1 is no form::DropDownList)";
         QTest::newRow("title window without its start button")
             << ":/control_test"
             << "title"
@@ -650,11 +704,11 @@ class TestContent : public QObject {
         QFETCH(QString, control);
         QFETCH(bool, madeALabel);
         QFETCH(QString, error);
-        const ticket::ProgramContent content(folder);
+        const form::ProgramContent content(folder);
         std::optional<assemblytest::AssemblyCard> card;
         if (window.startsWith("card "))
             card = assemblytest::cardsFromFile(content, "cards.json").at(window.mid(5).toInt() - 1);
-        ticket::WindowDefinition definition = card ? card->window : content.window(window);
+        form::WindowDefinition definition = card ? card->window : content.window(window);
         if (madeALabel)
             definition.control(control)->kind = ControlKind::Label;
         else
@@ -662,7 +716,7 @@ class TestContent : public QObject {
         try {
             makeWindow(folder, window, definition, card);
             QFAIL("no error");
-        } catch (const ticket::ContentError &caught) {
+        } catch (const form::ContentError &caught) {
             QCOMPARE(caught.message(), error);
         }
     }

@@ -1,7 +1,7 @@
 // The control test's run: the title window, the chain of 53 tickets, the totals and the end on ticket 53.
 #include "controltest.h"
 #include "controltestanswers.h"
-#include "testsupport.h"
+#include "ticketsupport.h"
 #include "ticketwindow.h"
 
 #include <QCloseEvent>
@@ -9,21 +9,21 @@
 
 #include <algorithm>
 
-using ticket::FormWindow;
+using form::FormWindow;
 using ticket::TicketWindow;
 
 namespace {
 
 TicketWindow *ticketWindow(controltest::ControlTest &test, int number)
 {
-    return qobject_cast<TicketWindow *>(test.forms().find(ticket::formName(number)));
+    return qobject_cast<TicketWindow *>(test.forms().find(form::formName(number)));
 }
 
 QStringList visibleWindows(controltest::ControlTest &test)
 {
     QStringList visible;
     for (int n = 1; n <= 54; ++n) {
-        FormWindow *window = test.forms().find(ticket::formName(n));
+        FormWindow *window = test.forms().find(form::formName(n));
         if (window && window->isVisible())
             visible.append(window->objectName());
     }
@@ -149,9 +149,9 @@ class TestControlTest : public QObject {
         QCOMPARE(accepted.size(), 5);
         controltest::ControlTest test;
         const auto carried =
-            std::find_if(test.tickets().begin(), test.tickets().end(),
+            std::find_if(test.loadTickets().begin(), test.loadTickets().end(),
                          [&](const ticket::Ticket &content) { return content.number == number; });
-        QVERIFY(carried != test.tickets().end());
+        QVERIFY(carried != test.loadTickets().end());
         QStringList missing = accepted;
         QStringList beyond = carried->acceptedAnswers;
         for (const QString &text : std::as_const(accepted))
@@ -161,7 +161,7 @@ class TestControlTest : public QObject {
         QVERIFY2(missing.isEmpty() && beyond.isEmpty(),
                  qUtf8Printable(QStringLiteral("not accepted: \"%1\"; accepted wrongly: \"%2\"")
                                     .arg(missing.join("\", \""), beyond.join("\", \""))));
-        FormWindow *window = test.forms().show(ticket::formName(number));
+        FormWindow *window = test.forms().show(form::formName(number));
         for (const QString &text : std::as_const(accepted)) {
             chooseAndAnswer(window, text);
             QVERIFY2(labelText(window, "Label9") == "1", qPrintable(text));

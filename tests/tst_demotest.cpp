@@ -3,7 +3,7 @@
 #include "controltest.h"
 #include "demotest.h"
 #include "picturebox.h"
-#include "testsupport.h"
+#include "ticketsupport.h"
 #include "ticketwindow.h"
 
 #include <QCloseEvent>
@@ -14,10 +14,10 @@
 #include <memory>
 
 using demotest::DemoTest;
-using ticket::formName;
-using ticket::FormWindow;
+using form::formName;
+using form::FormWindow;
+using form::WindowDefinition;
 using ticket::TicketWindow;
-using ticket::WindowDefinition;
 
 namespace {
 
@@ -237,7 +237,7 @@ class TestDemoTest : public QObject {
         for (int n = 1; n <= 53; ++n)
             QCOMPARE(m_demo->forms().contains(formName(n)), Chain.contains(n));
         QList<int> numbers;
-        for (const ticket::Ticket &content : m_demo->tickets()) {
+        for (const ticket::Ticket &content : m_demo->loadTickets()) {
             numbers.append(content.number);
             const int at = Chain.indexOf(content.number);
             QCOMPARE(content.next, at + 1 < Chain.size() ? std::optional<int>(Chain[at + 1]) : std::nullopt);
@@ -410,8 +410,8 @@ class TestDemoTest : public QObject {
         QFETCH(int, number);
         QFETCH(bool, ownOrder);
         QFETCH(QStringList, windowDifferences);
-        const ticket::Ticket *ours = findTicket(m_demo->tickets(), number);
-        const ticket::Ticket *theirs = findTicket(m_control->tickets(), number);
+        const ticket::Ticket *ours = findTicket(m_demo->loadTickets(), number);
+        const ticket::Ticket *theirs = findTicket(m_control->loadTickets(), number);
         QVERIFY(ours && theirs);
         QCOMPARE(ours->task, theirs->task);
         QCOMPARE(ours->listCaption, theirs->listCaption);
@@ -459,7 +459,7 @@ class TestDemoTest : public QObject {
     {
         QFETCH(QString, window);
         QFETCH(QSize, size);
-        auto *box = controlOf<ticket::PictureBox>(m_demo->forms().find(window), "Image1");
+        auto *box = controlOf<form::PictureBox>(m_demo->forms().find(window), "Image1");
         QVERIFY(box && box->hasPicture());
         QCOMPARE(box->naturalSize(), size);
         QCOMPARE(box->size(), size);

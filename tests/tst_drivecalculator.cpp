@@ -19,13 +19,13 @@
 #include <cmath>
 
 using namespace drive_calculator;
-using ticket::FormWindow;
+using form::FormWindow;
 
 namespace {
 
 // Answers the input boxes from a list, cancelling once the list is used up, and keeps every dialog in order:
 // "? " and the prompt for an input box, "! " and the text for a message box.
-class ScriptedDialogs : public ticket::Dialogs {
+class ScriptedDialogs : public form::Dialogs {
   public:
     std::optional<QString> inputBox(const QString &prompt) override
     {
@@ -41,7 +41,7 @@ class ScriptedDialogs : public ticket::Dialogs {
         // The window system's box ends the program when it is closed; so does this one.
         if (messages.size() != closeMessage)
             return true;
-        ticket::endProgram();
+        form::endProgram();
         return false;
     }
 
@@ -340,7 +340,7 @@ class TestDriveCalculator : public QObject {
     {
         QFETCH(QString, typed);
         QFETCH(std::optional<double>, number);
-        QCOMPARE(ticket::readNumber(typed), number);
+        QCOMPARE(form::readNumber(typed), number);
     }
 
     void startsWithTheIntroInFrontOfTheBackdrop()
@@ -359,7 +359,7 @@ class TestDriveCalculator : public QObject {
                                                          "ТАЛЬВЕРОВ Н.Ф."));
         QCOMPARE(button(intro, "Command1")->text(), QString(10, ' ') + "ЕСЛИ ОПЫТ ЕСТЬ," + QString(79, ' ') +
                                                         "НАЖМИТЕ ЗДЕСЬ !" + QString(10, ' '));
-        const auto *picture = intro->findChild<ticket::PictureBox *>();
+        const auto *picture = intro->findChild<form::PictureBox *>();
         QVERIFY(picture && picture->hasPicture());
         QCOMPARE(picture->naturalSize(), QSize(569, 533));
         QCOMPARE(picture->pos(), QPoint(0, 0));
@@ -566,7 +566,7 @@ class TestDriveCalculator : public QObject {
     void windowSystemMessageBoxClosedByItsCloseBox()
     {
         EndRecorder ends;
-        ticket::QtDialogs dialogs;
+        form::QtDialogs dialogs;
         QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
         QVERIFY(!dialogs.messageBox(QStringLiteral("j=0,2")));
         QCOMPARE(ends.count(), 1);
@@ -615,7 +615,7 @@ class TestDriveCalculator : public QObject {
                 box->done(-1);
             }
         });
-        const std::optional<QString> answer = ticket::QtDialogs().inputBox(MotorPowerPrompt);
+        const std::optional<QString> answer = form::QtDialogs().inputBox(MotorPowerPrompt);
         QVERIFY(!buttonMissing);
         QCOMPARE(answer.has_value(), answered);
         if (answered)
@@ -625,7 +625,7 @@ class TestDriveCalculator : public QObject {
     // Neither box has a title of its own: both carry the program's name.
     void windowSystemDialogsShowTheSameTitle()
     {
-        ticket::QtDialogs dialogs;
+        form::QtDialogs dialogs;
         QString inputTitle;
         QString messageTitle;
         QTimer::singleShot(0, [&inputTitle] {

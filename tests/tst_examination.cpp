@@ -1,6 +1,6 @@
 // The examination as a student takes it: the menu's states, the draws, the grade and the ways out.
 #include "examination.h"
-#include "testsupport.h"
+#include "ticketsupport.h"
 #include "ticketwindow.h"
 
 #include <QCloseEvent>
@@ -9,7 +9,7 @@
 #include <cmath>
 
 using examination::Examination;
-using ticket::FormWindow;
+using form::FormWindow;
 using ticket::TicketWindow;
 
 namespace {
@@ -42,7 +42,7 @@ struct Exam {
     TicketWindow *openTicket() const
     {
         for (int n = 1; n <= 53; ++n) {
-            FormWindow *window = exam->forms().find(ticket::formName(n));
+            FormWindow *window = exam->forms().find(form::formName(n));
             if (window && window->isVisible())
                 return qobject_cast<TicketWindow *>(window);
         }
@@ -194,7 +194,7 @@ class TestExamination : public QObject {
         QFETCH(QString, points);
         Exam exam;
         exam.takeQuestion(1, 3);
-        FormWindow *window = exam.exam->forms().show(ticket::formName(ticket));
+        FormWindow *window = exam.exam->forms().show(form::formName(ticket));
         QCOMPARE(labelText(window, "Label7"), points);
         QCOMPARE(labelText(window, "Label13"), points == "0" ? "0" : "5");
         QCOMPARE(labelText(window, "Label15"), points == "0" ? "0" : "3");
@@ -239,7 +239,7 @@ class TestExamination : public QObject {
         QFETCH(int, ticket);
         QFETCH(QString, focus);
         Exam exam;
-        FormWindow *window = exam.exam->forms().show(ticket::formName(ticket));
+        FormWindow *window = exam.exam->forms().show(form::formName(ticket));
         QCOMPARE(window->firstFocus()->objectName(), focus);
     }
 

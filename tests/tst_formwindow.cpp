@@ -1,5 +1,6 @@
 // What every window of the suite does whatever its content: keys on its buttons, its frame and its place.
 #include "centreonscreen.h"
+#include "contenterror.h"
 #include "formset.h"
 #include "formwindow.h"
 #include "testsupport.h"
@@ -9,11 +10,11 @@
 #include <QScreen>
 #include <QTest>
 
-using ticket::BorderKind;
-using ticket::ControlDefinition;
-using ticket::ControlKind;
-using ticket::FormWindow;
-using ticket::WindowDefinition;
+using form::BorderKind;
+using form::ControlDefinition;
+using form::ControlKind;
+using form::FormWindow;
+using form::WindowDefinition;
 
 namespace {
 
@@ -46,6 +47,17 @@ WindowDefinition keysWindow()
                        buttonDefinition("Command2", 2, false, true),
                        buttonDefinition("Command3", 3, false, false)};
     return window;
+}
+
+// A factory of a window of that name, whose caption is its name.
+form::FormSet::Factory windowNamed(const QString &name)
+{
+    return [name] {
+        WindowDefinition definition = keysWindow();
+        definition.name = name;
+        definition.caption = name;
+        return std::make_unique<FormWindow>(definition);
+    };
 }
 
 struct Presses {
@@ -230,7 +242,7 @@ class TestFormWindow : public QObject {
         QFETCH(int, stretch);
         WindowDefinition definition = keysWindow();
         if (!family.isEmpty())
-            definition.controls[1].font = ticket::FontDefinition{family, 12, true, true, true};
+            definition.controls[1].font = form::FontDefinition{family, 12, true, true, true};
         FormWindow window(definition);
         QCOMPARE(controlOf<QWidget>(&window, "Command1")->font().stretch(), stretch);
     }
@@ -257,62 +269,121 @@ class TestFormWindow : public QObject {
         QCOMPARE(controlOf<QWidget>(&window, "Label17")->size() == QSize(27, 21), designedSize);
     }
 
-    // The windows that the first one does not need are loaded once, when another is first asked for.
+    // The windows that the first one does not need are loaded once, when another is first asked for; asking
+    // whether the set holds one loads nothing.
     void deferredWindowsLoadWhenFirstNeeded_data()
     {
         QTest::addColumn<QString>("ask");
-        QTest::newRow("showing one of them") << "show";
-        QTest::newRow("asking whether the program has one") << "contains";
-        QTest::newRow("making each window, as the build's check does") << "makeEach";
+        QTest::addColumn<int>("loads");
+        QTest::newRow("showing one of them") << "show" << 1;
+        QTest::newRow("making each window, as the build's check does") << "makeEach" << 1;
+        QTest::newRow("asking whether the set holds one") << "contains" << 0;
     }
     void deferredWindowsLoadWhenFirstNeeded()
     {
         QFETCH(QString, ask);
-        const auto factory = [](const QString &name) {
-            return [name] {
-                WindowDefinition definition = keysWindow();
-                definition.name = name;
-                return std::make_unique<FormWindow>(definition);
-            };
-        };
-        ticket::FormSet forms;
-        int loads = 0;
-        forms.add("Form1", factory("Form1"));
+        QFETCH(int, loads);
+        form::FormSet forms;
+        int loaded = 0;
+        forms.add("Form1", "first", windowNamed("Form1"));
         forms.deferLoading([&] {
-            ++loads;
-            forms.add("Form2", factory("Form2"));
+            ++loaded;
+            forms.add("Form2", "deferred", windowNamed("Form2"));
         });
         forms.show("Form1");
-        QVERIFY(forms.contains("Form1"));
-        QCOMPARE(loads, 0);
+        QCOMPARE(loaded, 0);
         if (ask == "show")
             QVERIFY(forms.show("Form2"));
         else if (ask == "contains")
-            QVERIFY(forms.contains("Form2"));
+            QVERIFY(!forms.contains("Form2"));
         else
             forms.makeEach();
-        QCOMPARE(loads, 1);
+        QCOMPARE(loaded, loads);
         forms.show("Form2");
-        QVERIFY(!forms.contains("Form3"));
-        QCOMPARE(loads, 1);
+        QVERIFY(forms.contains("Form2"));
+        QCOMPARE(loaded, 1);
+    }
+
+    // A name is one window's: a second window of that name, or a second deferred load, replaces nothing.
+    void nothingAddedTwice()
+    {
+        form::FormSet forms;
+        forms.add("Form54", "windows.json: window \"title\"", windowNamed("Form54"));
+        try {
+            forms.add("Form54", "tickets.json: ticket 54", windowNamed("Form54"));
+            QFAIL("no error");
+        } catch (const form::ContentError &error) {
+            QCOMPARE(
+                error.message(),
+                QString(
+                    R"(tickets.json: ticket 54: its window Form54 has the name of windows.json: window "title")"));
+        }
+        QCOMPARE(forms.show("Form54")->windowTitle(), QString("Form54"));
+        forms.deferLoading([] {});
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, forms.deferLoading([] {}));
+    }
+
+    // Every window a handler opens is carried, the first too, and every window that needs an opener has one;
+    // each fault a line. The windows: Form0 opens Form1, which needs an opener; Form2 needs one too.
+    void openings_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<bool>("form1Opens2");
+        QTest::addColumn<QString>("opensMissing");
+        QTest::addColumn<QStringList>("faults");
+        QTest::newRow("every window opened") << "Form0" << true << QString() << QStringList();
+        QTest::newRow("the first window needs no opener") << "Form2" << false << QString() << QStringList();
+        QTest::newRow("a window nothing opens")
+            << "Form0" << false << QString() << QStringList{"item 2: nothing opens its window Form2"};
+        QTest::newRow("a window opened that is not carried")
+            << "Form0" << true << "Form9" << QStringList{"items.json: no window Form9, which Form1 opens"};
+        QTest::newRow("a first window that is not carried")
+            << "Form7" << true << QString()
+            << QStringList{"programs.tsv: the first window Form7 is none of the program's windows"};
+        QTest::newRow("every fault a line")
+            << "Form7" << false << "Form9"
+            << QStringList{"items.json: no window Form9, which Form1 opens",
+                           "programs.tsv: the first window Form7 is none of the program's windows",
+                           "item 2: nothing opens its window Form2"};
+    }
+    void openings()
+    {
+        QFETCH(QString, first);
+        QFETCH(bool, form1Opens2);
+        QFETCH(QString, opensMissing);
+        QFETCH(QStringList, faults);
+        form::FormSet forms;
+        for (const QString name : {"Form0", "Form1", "Form2"})
+            forms.add(name, "item " + name.right(1), windowNamed(name));
+        forms.requireOpener("Form1");
+        forms.requireOpener("Form2");
+        forms.opens("Form0", {"Form1", "items.json"});
+        if (form1Opens2)
+            forms.opens("Form1", {"Form2", "items.json"});
+        if (!opensMissing.isEmpty())
+            forms.opens("Form1", {opensMissing, "items.json"});
+        try {
+            forms.checkOpenings(first, "programs.tsv");
+            QVERIFY2(faults.isEmpty(), "no error");
+        } catch (const form::ContentError &error) {
+            QCOMPARE(error.message().split('\n'), faults);
+        }
     }
 
     // A window with an owner is made after it and belongs to it alone; the set destroys the others.
     void ownedWindowBelongsToItsOwner()
     {
-        auto forms = std::make_unique<ticket::FormSet>();
+        auto forms = std::make_unique<form::FormSet>();
         QStringList made;
         const auto factory = [&made](const QString &name) {
             return [&made, name] {
                 made.append(name);
-                WindowDefinition definition = keysWindow();
-                definition.name = name;
-                return std::make_unique<FormWindow>(definition);
+                return windowNamed(name)();
             };
         };
-        forms->add("Form0", factory("Form0"));
-        forms->add("Form1", factory("Form1"), "Form0");
-        forms->add("Form2", factory("Form2"), "Form1");
+        forms->add("Form0", "0", factory("Form0"));
+        forms->add("Form1", "1", factory("Form1"), "Form0");
+        forms->add("Form2", "2", factory("Form2"), "Form1");
         const QPointer<FormWindow> owned = forms->show("Form2");
         QCOMPARE(made, QStringList({"Form0", "Form1", "Form2"}));
         const QPointer<FormWindow> owner = forms->find("Form1");

@@ -6,7 +6,7 @@
 #include "geartestmenu.h"
 #include "outlinedraglabel.h"
 #include "picturebox.h"
-#include "testsupport.h"
+#include "ticketsupport.h"
 #include "ticketwindow.h"
 
 #include <QCloseEvent>
@@ -15,10 +15,10 @@
 
 #include <map>
 
+using form::FormWindow;
+using form::TwipRect;
 using geartest::GearTest;
-using ticket::FormWindow;
 using ticket::TicketWindow;
-using ticket::TwipRect;
 
 namespace {
 
@@ -52,7 +52,7 @@ struct Run {
     FormWindow *menu() { return test.forms().find("Form0"); }
     TicketWindow *ticket(int number)
     {
-        return qobject_cast<TicketWindow *>(test.forms().find(ticket::formName(number)));
+        return qobject_cast<TicketWindow *>(test.forms().find(form::formName(number)));
     }
     QList<int> openTickets()
     {
@@ -238,7 +238,7 @@ const QList<Placed> CoveredPlaces = {
 
 QRect pixels(const TwipRect &twips)
 {
-    using ticket::twipsToPixels;
+    using form::twipsToPixels;
     return {twipsToPixels(twips.left), twipsToPixels(twips.top), twipsToPixels(twips.width),
             twipsToPixels(twips.height)};
 }
@@ -246,7 +246,7 @@ QRect pixels(const TwipRect &twips)
 void checkPlaced(FormWindow *window, const Placed &expected)
 {
     const QString context = window->objectName() + " " + expected.control;
-    const ticket::ControlDefinition *definition = window->definition().control(expected.control);
+    const form::ControlDefinition *definition = window->definition().control(expected.control);
     QVERIFY2(definition, qPrintable(context));
     QVERIFY2(definition->geometry == expected.twips, qPrintable(context));
     QWidget *widget = controlOf<QWidget>(window, expected.control);
@@ -256,7 +256,7 @@ void checkPlaced(FormWindow *window, const Placed &expected)
     else
         QCOMPARE(widget->parentWidget()->objectName(), expected.parent);
     QCOMPARE(widget->geometry(), pixels(expected.twips));
-    if (auto *picture = qobject_cast<ticket::PictureBox *>(widget)) {
+    if (auto *picture = qobject_cast<form::PictureBox *>(widget)) {
         QVERIFY(picture->hasPicture());
         QCOMPARE(picture->naturalSize(), widget->size());
     }
@@ -664,7 +664,7 @@ class TestGearTest : public QObject {
         QFETCH(QStringList, offered);
         QFETCH(QList<int>, accepted);
         Run run;
-        auto *window = qobject_cast<TicketWindow *>(run.test.forms().show(ticket::formName(number)));
+        auto *window = qobject_cast<TicketWindow *>(run.test.forms().show(form::formName(number)));
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), caption);
         QCOMPARE(controlOf<QGroupBox>(window, "Frame5")->title(),
@@ -700,7 +700,7 @@ class TestGearTest : public QObject {
         QFETCH(int, index);
         const Layout &layout = TicketLayouts[index];
         Run run;
-        FormWindow *window = run.test.forms().show(ticket::formName(layout.ticket));
+        FormWindow *window = run.test.forms().show(form::formName(layout.ticket));
         QCOMPARE(QSize(window->definition().clientWidth, window->definition().clientHeight), layout.client);
         QCOMPARE(window->size(), pixels({0, 0, layout.client.width(), layout.client.height()}).size());
         QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
@@ -745,7 +745,7 @@ class TestGearTest : public QObject {
                      "Проверка знаний по ДЕТАЛЯМ МАШИН (цилиндрич. передачи) = ЗЕВТИ = ТАЛЬВЕРОВ Н.Ф."));
         QVERIFY(menu->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(menu->size(), QSize(612, 391));
-        auto *picture = controlOf<ticket::PictureBox>(menu, "Image2");
+        auto *picture = controlOf<form::PictureBox>(menu, "Image2");
         QVERIFY(picture && picture->hasPicture());
         QCOMPARE(picture->naturalSize(), QSize(697, 505));
         QCOMPARE(picture->geometry(), QRect(-32, -24, 697, 505));
@@ -814,7 +814,7 @@ class TestGearTest : public QObject {
         QFETCH(QString, name);
         Run run;
         QLabel *value = label(run.menu(), name);
-        QVERIFY(qobject_cast<ticket::OutlineDragLabel *>(value));
+        QVERIFY(qobject_cast<form::OutlineDragLabel *>(value));
         const QRect place = value->geometry();
         QTest::mousePress(value, Qt::LeftButton, {}, QPoint(3, 3));
         QMouseEvent move(QEvent::MouseMove, QPointF(40, 30), value->mapToGlobal(QPointF(40, 30)),
@@ -834,12 +834,12 @@ class TestGearTest : public QObject {
             return texts;
         };
         QList<int> numbers;
-        for (const ticket::Ticket &ours : gear.tickets()) {
+        for (const ticket::Ticket &ours : gear.loadTickets()) {
             numbers.append(ours.number);
             const auto theirs =
-                std::find_if(exam.tickets().begin(), exam.tickets().end(),
+                std::find_if(exam.loadTickets().begin(), exam.loadTickets().end(),
                              [&](const ticket::Ticket &t) { return t.number == ours.number; });
-            QVERIFY(theirs != exam.tickets().end());
+            QVERIFY(theirs != exam.loadTickets().end());
             QCOMPARE(sorted(ours.offeredAnswers), sorted(theirs->offeredAnswers));
             QCOMPARE(sorted(ours.acceptedAnswers), sorted(theirs->acceptedAnswers));
         }

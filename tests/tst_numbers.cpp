@@ -11,6 +11,7 @@
 #include <limits>
 #include <set>
 
+using namespace form;
 using namespace ticket;
 
 class TestNumbers : public QObject {
@@ -116,7 +117,7 @@ class TestNumbers : public QObject {
         QFETCH(float, screen);
         QFETCH(float, window);
         QFETCH(int, edge);
-        QCOMPARE(ticket::centredEdge(screen, window), edge);
+        QCOMPARE(form::centredEdge(screen, window), edge);
     }
 
     void drawBounds_data()

@@ -14,14 +14,14 @@
 #include <map>
 #include <memory>
 
-using ticket::formName;
+using form::formName;
 
 namespace {
 
 // A program with every window it carries made once, not shown.
 struct Program {
     std::shared_ptr<void> owner;
-    ticket::FormSet *forms = nullptr;
+    form::FormSet *forms = nullptr;
 };
 
 template <typename T> Program made()
@@ -95,7 +95,7 @@ class TestTaskBar : public QObject {
         // A window without an entry of its own is a tool window; Qt's default window has one.
         const Qt::WindowType type = expected.inTaskBar ? Qt::Window : Qt::Tool;
         for (int number : expected.windows) {
-            ticket::FormWindow *window = program.forms->find(formName(number));
+            form::FormWindow *window = program.forms->find(formName(number));
             QVERIFY2(window, qPrintable(formName(number)));
             QVERIFY2(window->windowType() == type, qPrintable(formName(number)));
         }

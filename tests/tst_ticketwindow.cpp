@@ -13,7 +13,7 @@
 #include <initializer_list>
 #include <utility>
 
-using ticket::FormWindow;
+using form::FormWindow;
 
 class TestTicketWindow : public QObject {
     Q_OBJECT
@@ -192,7 +192,7 @@ class TestTicketWindow : public QObject {
         QFETCH(bool, typed);
         QFETCH(QString, score);
         controltest::ControlTest test;
-        FormWindow *window = test.forms().show(ticket::formName(ticket));
+        FormWindow *window = test.forms().show(form::formName(ticket));
         if (typed)
             typeAndAnswer(window, answer);
         else
@@ -239,7 +239,7 @@ class TestTicketWindow : public QObject {
         QFETCH(QStringList, scores);
         QFETCH(QString, average);
         controltest::ControlTest test;
-        FormWindow *window = test.forms().show(ticket::formName(ticket));
+        FormWindow *window = test.forms().show(form::formName(ticket));
         int points = 0;
         for (int i = 0; i < answers.size(); ++i) {
             const qsizetype copies = entries(window).count(answers[i]);

@@ -1,20 +1,20 @@
 #include "answercontrols.h"
 
-#include "answerlist.h"
-#include "formwindow.h"
+#include "dropdownlist.h"
+#include "formcontrols.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace ticket {
 
-AnswerControls::AnswerControls(const FormWindow &window)
-    : list(window.requiredControl<AnswerList>(QStringLiteral("Combo1"))),
-      answerButton(window.requiredControl<QPushButton>(QStringLiteral("Command1"))),
-      nextButton(window.requiredControl<QPushButton>(QStringLiteral("Command2"))),
-      exitButton(window.requiredControl<QPushButton>(QStringLiteral("Command3"))),
-      answers(window.requiredControl<QLabel>(QStringLiteral("Label8"))),
-      score(window.requiredControl<QLabel>(QStringLiteral("Label9")))
+AnswerControls::AnswerControls(const form::FormControls &controls)
+    : list(controls.required<form::DropDownList>(QStringLiteral("Combo1"))),
+      answerButton(controls.required<QPushButton>(QStringLiteral("Command1"))),
+      nextButton(controls.required<QPushButton>(QStringLiteral("Command2"))),
+      exitButton(controls.required<QPushButton>(QStringLiteral("Command3"))),
+      answers(controls.required<QLabel>(QStringLiteral("Label8"))),
+      score(controls.required<QLabel>(QStringLiteral("Label9")))
 {
 }
 

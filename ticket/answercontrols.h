@@ -3,17 +3,19 @@
 class QLabel;
 class QPushButton;
 
-namespace ticket {
+namespace form {
+class DropDownList;
+class FormControls;
+} // namespace form
 
-class AnswerList;
-class FormWindow;
+namespace ticket {
 
 // The controls through which a window takes answers, as ticket windows and the assembly test's question cards
 // both have them.
 struct AnswerControls {
-    explicit AnswerControls(const FormWindow &window);
+    explicit AnswerControls(const form::FormControls &controls);
 
-    AnswerList *list;          // Combo1
+    form::DropDownList *list;  // Combo1
     QPushButton *answerButton; // Command1
     QPushButton *nextButton;   // Command2
     QPushButton *exitButton;   // Command3

@@ -1,23 +1,22 @@
 #include "progresslabels.h"
 
-#include "formwindow.h"
+#include "formcontrols.h"
 #include "numbertext.h"
 
 #include <QLabel>
 
 namespace ticket {
 
-ProgressLabels::ProgressLabels(const FormWindow &menu, const QString &countLabel)
-    : count(menu.requiredControl<QLabel>(countLabel)),
-      grade(menu.requiredControl<QLabel>(QStringLiteral("Label20")))
+ProgressLabels::ProgressLabels(const form::FormControls &menu, const QString &countLabel)
+    : count(menu.required<QLabel>(countLabel)), grade(menu.required<QLabel>(QStringLiteral("Label20")))
 {
 }
 
 void ProgressLabels::show(std::optional<int> countValue, std::optional<double> gradeValue) const
 {
-    count->setText(wholeNumberText(countValue));
+    count->setText(form::wholeNumberText(countValue));
     count->adjustSize();
-    grade->setText(numberText(gradeValue));
+    grade->setText(form::numberText(gradeValue));
     grade->adjustSize();
 }
 

@@ -6,13 +6,15 @@
 
 class QLabel;
 
-namespace ticket {
+namespace form {
+class FormControls;
+}
 
-class FormWindow;
+namespace ticket {
 
 // The count and the grade that a menu shows, each label sized to its text.
 struct ProgressLabels {
-    ProgressLabels(const FormWindow &menu, const QString &countLabel);
+    ProgressLabels(const form::FormControls &menu, const QString &countLabel);
     void show(std::optional<int> count, std::optional<double> grade) const;
 
     QLabel *count;

@@ -8,7 +8,7 @@ namespace ticket {
 
 double roundGrade(double average)
 {
-    const QString kept = fixedNumberText(average).left(5).trimmed();
+    const QString kept = form::fixedNumberText(average).left(5).trimmed();
     double grade = kept.toDouble();
     if (average - grade >= 0.004445)
         grade += 0.01;

@@ -8,6 +8,8 @@
 
 namespace ticket {
 
+using form::ContentError;
+
 namespace {
 
 [[noreturn]] void fail(const ChainLink &link, const QString &problem)

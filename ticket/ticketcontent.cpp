@@ -9,17 +9,34 @@
 
 namespace ticket {
 
+using namespace form;
+
 namespace {
 
 const QStringList TicketKeys = {"number",   "reference",    "caption",  "client",   "task",
                                 "list",     "offered",      "accepted", "controls", "added",
                                 "tabOrder", "resetsTotals", "centres",  "next"};
 const QStringList ChangeKeys = {"offeredOrder", "offeredRenamed"};
+const IntRange TicketNumbers{1, 999};
 
-void setText(WindowDefinition &window, const QString &control, const QString &text)
+// The reference must hold the control a text of the ticket goes into: a text with nowhere to go is lost.
+void setText(WindowDefinition &window, const QString &control, const QString &text, const char *key)
 {
-    if (ControlDefinition *found = window.control(control))
-        found->text = text;
+    ControlDefinition *found = window.control(control);
+    if (!found)
+        throw ContentError(QStringLiteral("key \"%1\": the window has no control %2 for it")
+                               .arg(QLatin1String(key), control));
+    found->text = text;
+}
+
+// A file of tickets holds them and nothing else.
+QList<QJsonObject> ticketsOfFile(const QJsonObject &file)
+{
+    requireKnownKeys(file, {"tickets"});
+    const QList<QJsonObject> tickets = objectsAt(file, "tickets");
+    if (tickets.isEmpty())
+        throw ContentError(QStringLiteral("key \"tickets\" must list tickets"));
+    return tickets;
 }
 
 void applyTabOrder(WindowDefinition &window, const QStringList &order)
@@ -57,8 +74,12 @@ QJsonArray renamed(QJsonArray offered, const QJsonObject &renames)
 {
     for (auto it = renames.begin(); it != renames.end(); ++it) {
         const qsizetype index = offered.toVariantList().indexOf(it.key());
-        if (index < 0 || !it.value().isString())
+        if (index < 0)
             throw ContentError(QStringLiteral("key \"offeredRenamed\": \"%1\" is not offered").arg(it.key()));
+        if (!it.value().isString())
+            throw ContentError(
+                QStringLiteral("key \"offeredRenamed\": the new wording of \"%1\" must be a text")
+                    .arg(it.key()));
         offered[index] = it.value();
     }
     return offered;
@@ -124,10 +145,10 @@ Ticket ticketOf(const QJsonObject &json)
 {
     requireKnownKeys(json, TicketKeys);
     Ticket ticket;
-    ticket.number = intAt(json, "number");
+    ticket.number = intAt(json, "number", TicketNumbers);
     ticket.reference = stringAt(json, "reference");
     ticket.caption = stringAt(json, "caption");
-    const QList<int> client = intsAt(json, "client", 2);
+    const QList<int> client = intsAt(json, "client", {TwipSize, TwipSize});
     ticket.clientWidth = client[0];
     ticket.clientHeight = client[1];
     ticket.task = stringAt(json, "task");
@@ -140,23 +161,26 @@ Ticket ticketOf(const QJsonObject &json)
     ticket.tabOrder = stringsAt(json, "tabOrder");
     ticket.resetsTotals = boolAt(json, "resetsTotals", false);
     ticket.centres = boolAt(json, "centres", true);
-    ticket.next = optionalIntAt(json, "next");
+    ticket.next = optionalIntAt(json, "next", TicketNumbers);
     checkTicket(ticket);
     return ticket;
 }
 
 struct TicketObject {
     QJsonObject json;
-    QString path;
+    QString file;
 };
 
-std::map<int, TicketObject> ticketObjects(const QStringList &paths)
+std::map<int, TicketObject> ticketObjects(const ProgramContent &content, const QStringList &files)
 {
     std::map<int, TicketObject> tickets;
-    for (const QString &path : paths) {
-        withinContext(path, [&] {
-            for (const QJsonObject &json : objectsAt(readJsonFile(path), "tickets"))
-                withinContext(ticketContext(json), [&] { tickets[intAt(json, "number")] = {json, path}; });
+    for (const QString &file : files) {
+        const QJsonObject &json = content.file(file);
+        withinContext(content.path(file), [&] {
+            for (const QJsonObject &ticket : ticketsOfFile(json))
+                withinContext(ticketContext(ticket), [&] {
+                    tickets[intAt(ticket, "number", TicketNumbers)] = {ticket, file};
+                });
         });
     }
     return tickets;
@@ -175,55 +199,64 @@ QString Ticket::where() const
     return takenFrom.isEmpty() ? ticket : QStringLiteral("%1 (taken from %2)").arg(ticket, takenFrom);
 }
 
-QList<Ticket> ticketsFromFiles(const QStringList &paths)
+QList<Ticket> ticketsFromFiles(const ProgramContent &content, const QStringList &files)
 {
     QList<Ticket> tickets;
-    for (const QString &path : paths) {
-        withinContext(path, [&] {
-            for (const QJsonObject &json : objectsAt(readJsonFile(path), "tickets")) {
-                tickets.append(ticketFromJson(json));
-                tickets.last().source = path;
+    for (const QString &file : files) {
+        const QJsonObject &json = content.file(file);
+        withinContext(content.path(file), [&] {
+            for (const QJsonObject &ticket : ticketsOfFile(json)) {
+                tickets.append(ticketFromJson(ticket));
+                tickets.last().source = content.path(file);
             }
         });
     }
     return tickets;
 }
 
-QList<Ticket> takenTickets(const QStringList &basePaths, const QString &changesPath)
+QList<Ticket> takenTickets(const ProgramContent &content, const QStringList &baseFiles,
+                           const QString &changesFile)
 {
-    const std::map<int, TicketObject> base = ticketObjects(basePaths);
+    const std::map<int, TicketObject> base = ticketObjects(content, baseFiles);
+    const QString changesPath = content.path(changesFile);
+    const QJsonObject &changesJson = content.file(changesFile);
     QList<Ticket> tickets;
-    withinContext(changesPath, [&] {
-        for (const QJsonObject &changes : objectsAt(readJsonFile(changesPath), "tickets")) {
-            const TicketObject taken = withinContext(ticketContext(changes), [&] {
-                const auto found = base.find(intAt(changes, "number"));
-                if (found == base.end())
-                    throw ContentError(QStringLiteral("key \"number\": no such ticket to take"));
-                return found->second;
-            });
-            // Either file may be wrong: the error names both.
-            const QString where =
-                QStringLiteral("%1 (taken from %2)").arg(ticketContext(changes), taken.path);
-            tickets.append(withinContext(where, [&] { return ticketOf(takenTicket(taken.json, changes)); }));
-            tickets.last().source = changesPath;
-            tickets.last().takenFrom = taken.path;
-        }
-    });
+    for (const QJsonObject &changes :
+         withinContext(changesPath, [&] { return ticketsOfFile(changesJson); })) {
+        const QString ticket = ticketContext(changes);
+        const TicketObject taken = withinContext(changesPath + QStringLiteral(": ") + ticket, [&] {
+            const auto found = base.find(intAt(changes, "number", TicketNumbers));
+            if (found == base.end())
+                throw ContentError(QStringLiteral("key \"number\": no such ticket to take"));
+            return found->second;
+        });
+        const QString basePath = content.path(taken.file);
+        // The base ticket alone first, so that a fault of its own names its own file; then either file may be
+        // wrong, and the error names both.
+        withinContext(QStringLiteral("%1: %2 (taken by %3)").arg(basePath, ticket, changesPath),
+                      [&] { ticketOf(taken.json); });
+        tickets.append(
+            withinContext(QStringLiteral("%1: %2 (taken from %3)").arg(changesPath, ticket, basePath),
+                          [&] { return ticketOf(takenTicket(taken.json, changes)); }));
+        tickets.last().source = changesPath;
+        tickets.last().takenFrom = basePath;
+    }
     return tickets;
 }
 
 WindowDefinition ticketWindowDefinition(const WindowDefinition &reference, const Ticket &ticket)
 {
-    return withinContext(ticket.where(), [&] {
+    const QString source = QStringLiteral("%1 (its window from %2)").arg(ticket.where(), reference.source);
+    return withinContext(source, [&] {
         WindowDefinition window = reference;
         window.name = ticket.windowName();
-        window.source = QStringLiteral("%1 (its window from %2)").arg(ticket.where(), reference.source);
+        window.source = source;
         window.caption = ticket.caption;
         window.clientWidth = ticket.clientWidth;
         window.clientHeight = ticket.clientHeight;
-        setText(window, "Label3", ticket.task);
-        setText(window, "Frame2", ticket.listCaption);
-        setText(window, "Frame5", ticketFrameCaption(ticket.number));
+        setText(window, "Label3", ticket.task, "task");
+        setText(window, "Frame2", ticket.listCaption, "list");
+        setText(window, "Frame5", ticketFrameCaption(ticket.number), "number");
         for (const ControlDefinition &control : ticket.added)
             insertBehind(window, control);
         applyControlChanges(window, ticket.controlChanges);

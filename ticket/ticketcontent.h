@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programcontent.h"
 #include "windowdefinition.h"
 
 #include <QJsonObject>
@@ -23,16 +24,16 @@ struct Ticket {
     QString listCaption;
     QStringList offeredAnswers;
     QStringList acceptedAnswers;
-    QJsonObject controlChanges;     // control name -> changes
-    QList<ControlDefinition> added; // drawings and hidden controls the reference lacks
-    QStringList tabOrder;           // empty: the reference's
+    QJsonObject controlChanges;           // control name -> changes
+    QList<form::ControlDefinition> added; // drawings and hidden controls the reference lacks
+    QStringList tabOrder;                 // empty: the reference's
     bool resetsTotals = false;
     bool centres = true;
     std::optional<int> next; // the chain's next ticket; none for the last one
     QString source;          // the file it is written in
     QString takenFrom;       // the other program's file it is taken from, if it is
 
-    QString windowName() const { return formName(number); }
+    QString windowName() const { return form::formName(number); }
     // Where the ticket is written, for the errors found once it has been read.
     QString where() const;
 };
@@ -40,18 +41,22 @@ struct Ticket {
 inline constexpr int AnswersPerTicket = 5;
 inline constexpr int OfferedPerTicket = 15;
 
-// Every ticket of a program's content files, in file order. Reading is strict: an unknown key or a value of
-// the wrong type, its control changes' included, is a ContentError naming the file, the ticket and the key.
-QList<Ticket> ticketsFromFiles(const QStringList &paths);
+// Every ticket of a program's ticket files ({"tickets": [...]}, none empty), in file order. Reading is
+// strict: an unknown key or a value of the wrong type or out of its range, its control changes' included, is
+// a ContentError naming the file, the ticket and the key.
+QList<Ticket> ticketsFromFiles(const form::ProgramContent &content, const QStringList &files);
 
-// A program that takes another's tickets: the file at changesPath lists, in "tickets", the tickets taken from
+// A program that takes another's tickets: the file changesFile lists, in "tickets", the tickets taken from
 // the base files by number, each with its differences. A difference replaces a key of the base ticket, except
 // "controls" (merged control by control, key by key), "added" (appended), "offeredOrder" (the base's offered
-// answers by their positions, from 1) and "offeredRenamed" (old text -> new text).
-QList<Ticket> takenTickets(const QStringList &basePaths, const QString &changesPath);
+// answers by their positions, from 1) and "offeredRenamed" (old text -> new text). A fault of the base ticket
+// itself names the base file.
+QList<Ticket> takenTickets(const form::ProgramContent &content, const QStringList &baseFiles,
+                           const QString &changesFile);
 
 // The ticket's window: the reference with the ticket's texts, changes, added controls and tab order applied.
-// A change naming a control the reference lacks is a ContentError naming the ticket's file and the ticket.
-WindowDefinition ticketWindowDefinition(const WindowDefinition &reference, const Ticket &ticket);
+// A reference without the controls the texts go into (Label3, Frame2, Frame5), or a change naming a control
+// it lacks, is a ContentError naming the ticket's file and the reference's.
+form::WindowDefinition ticketWindowDefinition(const form::WindowDefinition &reference, const Ticket &ticket);
 
 } // namespace ticket

@@ -7,17 +7,35 @@
 
 namespace ticket {
 
-TicketProgram::TicketProgram(const QString &contentFolder) : m_content(contentFolder) {}
+using namespace form;
+
+TicketProgram::TicketProgram(const QString &contentFolder, const QString &ticketFiles,
+                             const QString &takenFrom)
+    : m_content(contentFolder), m_ticketFiles(ticketFiles), m_takenFrom(takenFrom)
+{
+}
 
 void TicketProgram::start(const QString &firstWindow)
 {
     m_forms.show(firstWindow);
 }
 
-const QList<Ticket> &TicketProgram::tickets()
+const QList<Ticket> &TicketProgram::loadTickets()
 {
     m_forms.loadDeferred();
     return m_tickets;
+}
+
+QList<Ticket> TicketProgram::readTickets() const
+{
+    if (m_takenFrom.isEmpty())
+        return ticketsFromFiles(m_content, m_content.files(m_ticketFiles));
+    return takenTickets(m_content, m_content.files(m_takenFrom), m_ticketFiles);
+}
+
+Opening TicketProgram::ticketOpening(int number) const
+{
+    return {formName(number), m_content.path(m_ticketFiles)};
 }
 
 void TicketProgram::addTicketsWhenNeeded(ReadTickets read, const QString &defaultReference, RulesFor rules,
@@ -41,12 +59,15 @@ void TicketProgram::addTickets(const ReadTickets &read, const QString &defaultRe
         if (!references.count(key))
             references[key] = withinContext(content.where(), [&] { return m_content.window(key); });
         m_forms.add(
-            content.windowName(),
+            content.windowName(), content.where(),
             [this, reference = references[key], content, rules] {
                 return std::make_unique<TicketWindow>(ticketWindowDefinition(reference, content), content,
                                                       m_totals, rules(content));
             },
             owner);
+        m_forms.requireOpener(content.windowName());
+        if (content.next)
+            m_forms.opens(content.windowName(), ticketOpening(*content.next));
     }
 }
 

@@ -20,35 +20,46 @@ class TicketProgram {
     TicketProgram &operator=(const TicketProgram &) = delete;
 
     void start(const QString &firstWindow);
-    FormSet &forms() { return m_forms; }
+    form::FormSet &forms() { return m_forms; }
+    const form::ProgramContent &content() const { return m_content; }
     const RunningTotals &totals() const { return m_totals; }
-    const QList<Ticket> &tickets();
+    // Reads the tickets if they have not been read yet, and gives them.
+    const QList<Ticket> &loadTickets();
 
   protected:
     using ReadTickets = std::function<QList<Ticket>()>;
     using RulesFor = std::function<TicketRules(const Ticket &)>;
 
-    explicit TicketProgram(const QString &contentFolder);
+    // The program's tickets are written in the files of its content folder that match ticketFiles; a program
+    // that takes them from another's files names those in takenFrom, and ticketFiles then lists which.
+    TicketProgram(const QString &contentFolder, const QString &ticketFiles, const QString &takenFrom = {});
     ~TicketProgram() = default;
 
+    // The program's tickets as its files give them.
+    QList<Ticket> readTickets() const;
     // Adds the tickets that read gives, when one is first needed. Each ticket's window is put together at its
     // first showing (the build has put every one together already) from the reference window its content
-    // names, or defaultReference; it follows the rules given for it and belongs to the window named owner,
-    // if any. A chain that leads to a ticket the program does not carry is a ContentError.
+    // names, or defaultReference; it follows the rules given for it and belongs to the window named owner, if
+    // any. Each ticket must be opened by a window of the program, or be the first: the chain opens each next
+    // one, and the program declares what opens the others (ticketOpening).
     void addTicketsWhenNeeded(ReadTickets read, const QString &defaultReference, RulesFor rules,
                               const QString &owner = {});
+    // A ticket that a handler opens, for the build's check that the program carries it.
+    form::Opening ticketOpening(int number) const;
 
-    ProgramContent m_content;
+    form::ProgramContent m_content;
     RunningTotals m_totals;
 
   private:
     void addTickets(const ReadTickets &read, const QString &defaultReference, const RulesFor &rules,
                     const QString &owner);
 
+    QString m_ticketFiles;
+    QString m_takenFrom;
     QList<Ticket> m_tickets;
 
   protected:
-    FormSet m_forms; // last, so that the windows go before what they refer to
+    form::FormSet m_forms; // last, so that the windows go before what they refer to
 };
 
 } // namespace ticket

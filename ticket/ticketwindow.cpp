@@ -1,7 +1,7 @@
 #include "ticketwindow.h"
 
-#include "answerlist.h"
 #include "centreonscreen.h"
+#include "dropdownlist.h"
 #include "numbertext.h"
 
 #include <QLabel>
@@ -9,10 +9,13 @@
 
 namespace ticket {
 
+using namespace form;
+
 TicketWindow::TicketWindow(const WindowDefinition &definition, const Ticket &ticket, RunningTotals &totals,
-                           TicketRules rules)
-    : FormWindow(definition), m_ticket(ticket), m_totals(totals), m_rules(std::move(rules)), m_answer(*this),
-      m_ticketPointsLabel(requiredControl<QLabel>(QStringLiteral("Label11"))), m_totalsLabels(*this)
+                           TicketRules rules, FormControls &&controls)
+    : FormWindow(definition, controls), m_ticket(ticket), m_totals(totals), m_rules(std::move(rules)),
+      m_answer(controls), m_ticketPointsLabel(controls.required<QLabel>(QStringLiteral("Label11"))),
+      m_totalsLabels(controls)
 {
     connect(m_answer.answerButton, &QPushButton::clicked, this, &TicketWindow::confirmAnswer);
     connect(m_answer.nextButton, &QPushButton::clicked, this, &TicketWindow::nextTicket);
@@ -60,7 +63,7 @@ void TicketWindow::confirmAnswer()
         m_answer.exitButton->setEnabled(false);
     if (answers == AnswersPerTicket && m_rules.lastAnswerReleasesNext)
         m_answer.nextButton->setEnabled(true);
-    m_answer.list->removeAnswered();
+    m_answer.list->removeShownEntry();
 }
 
 void TicketWindow::nextTicket()

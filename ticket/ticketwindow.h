@@ -24,11 +24,11 @@ struct TicketRules {
     std::function<void()> answered; // after the totals of an answer are kept
 };
 
-class TicketWindow : public FormWindow {
+class TicketWindow : public form::FormWindow {
     Q_OBJECT
   public:
-    TicketWindow(const WindowDefinition &definition, const Ticket &ticket, RunningTotals &totals,
-                 TicketRules rules);
+    TicketWindow(const form::WindowDefinition &definition, const Ticket &ticket, RunningTotals &totals,
+                 TicketRules rules, form::FormControls &&controls = controlsToBind());
 
     const Ticket &ticket() const { return m_ticket; }
 

@@ -1,24 +1,24 @@
 #include "totalslabels.h"
 
-#include "formwindow.h"
+#include "formcontrols.h"
 #include "numbertext.h"
 
 #include <QLabel>
 
 namespace ticket {
 
-TotalsLabels::TotalsLabels(const FormWindow &window)
-    : totalPoints(window.requiredControl<QLabel>(QStringLiteral("Label7"))),
-      totalAnswers(window.requiredControl<QLabel>(QStringLiteral("Label13"))),
-      averagePoints(window.requiredControl<QLabel>(QStringLiteral("Label15")))
+TotalsLabels::TotalsLabels(const form::FormControls &controls)
+    : totalPoints(controls.required<QLabel>(QStringLiteral("Label7"))),
+      totalAnswers(controls.required<QLabel>(QStringLiteral("Label13"))),
+      averagePoints(controls.required<QLabel>(QStringLiteral("Label15")))
 {
 }
 
 void TotalsLabels::show(const RunningTotals &totals) const
 {
-    totalPoints->setText(wholeNumberText(totals.totalPoints));
-    totalAnswers->setText(wholeNumberText(totals.totalAnswers));
-    averagePoints->setText(numberText(totals.averagePoints));
+    totalPoints->setText(form::wholeNumberText(totals.totalPoints));
+    totalAnswers->setText(form::wholeNumberText(totals.totalAnswers));
+    averagePoints->setText(form::numberText(totals.averagePoints));
 }
 
 } // namespace ticket

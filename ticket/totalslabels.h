@@ -4,13 +4,15 @@
 
 class QLabel;
 
-namespace ticket {
+namespace form {
+class FormControls;
+}
 
-class FormWindow;
+namespace ticket {
 
 // The labels in which ticket windows and question cards show the running totals.
 struct TotalsLabels {
-    explicit TotalsLabels(const FormWindow &window);
+    explicit TotalsLabels(const form::FormControls &controls);
     void show(const RunningTotals &totals) const;
 
     QLabel *totalPoints;   // Label7

@@ -1,9 +1,10 @@
-// The build's content check of a program: reads all of its content and makes every window once, so that wrong
-// content fails the build with a message naming the file, the window or ticket, the control and the key.
-// Built once for each program of programs.tsv, which names it (SUITE_PROGRAM), its program class and that
-// class's header (SUITE_PROGRAM_CLASS, SUITE_PROGRAM_HEADER) and its first window (SUITE_FIRST_WINDOW).
+// The build's content check of a program: reads all of its content, makes every window once and proves that
+// every window its handlers can open is carried, its first window too, so that wrong content fails the build
+// with a message naming the file and what in it is wrong. Built once for each program of programs.tsv, which
+// names it (SUITE_PROGRAM), its folder (SUITE_PROGRAM_FOLDER), its program class and that class's header
+// (SUITE_PROGRAM_CLASS, SUITE_PROGRAM_HEADER) and its first window (SUITE_FIRST_WINDOW).
 #include SUITE_PROGRAM_HEADER
-#include "contenterror.h"
+#include "contentcheck.h"
 #include "programcontrol.h"
 
 #include <QApplication>
@@ -13,13 +14,11 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    ticket::setUpApplication(application);
-    try {
-        SUITE_PROGRAM_CLASS program;
-        program.forms().makeEach();
-    } catch (const ticket::ContentError &error) {
-        std::fprintf(stderr, SUITE_PROGRAM ": wrong content: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+    form::setUpApplication(application);
+    const QString fault = form::contentFault<SUITE_PROGRAM_CLASS>(QStringLiteral(":/" SUITE_PROGRAM_FOLDER),
+                                                                  QStringLiteral(SUITE_FIRST_WINDOW),
+                                                                  QStringLiteral("programs.tsv"));
+    for (const QString &line : fault.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        std::fprintf(stderr, SUITE_PROGRAM ": wrong content: %s\n", qUtf8Printable(line));
+    return fault.isEmpty() ? 0 : 1;
 }

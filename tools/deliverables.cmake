@@ -3,7 +3,12 @@
 # library, its program class's header and class, and the window it opens with. Run as a script
 # (cmake -P tools/deliverables.cmake), it prints the names, one a line.
 function(suite_read_deliverables)
-    file(STRINGS "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../programs.tsv" lines REGEX "^[^#]")
+    set(table "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../programs.tsv")
+    # An edit of the table configures the build anew, so that no program keeps an old first window.
+    if(NOT CMAKE_SCRIPT_MODE_FILE)
+        set_property(DIRECTORY "${CMAKE_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${table}")
+    endif()
+    file(STRINGS "${table}" lines REGEX "^[^#]")
     set(programs)
     foreach(line IN LISTS lines)
         string(REPLACE "\t" ";" fields "${line}")
@@ -26,6 +31,7 @@ endfunction()
 function(suite_program_definitions target program)
     target_compile_definitions(${target} PRIVATE
         SUITE_PROGRAM="${program}"
+        SUITE_PROGRAM_FOLDER="${SUITE_${program}_FOLDER}"
         SUITE_PROGRAM_HEADER="${SUITE_${program}_HEADER}"
         SUITE_PROGRAM_CLASS=${SUITE_${program}_CLASS}
         SUITE_FIRST_WINDOW="${SUITE_${program}_FIRST}")

@@ -9,7 +9,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    ticket::setUpApplication(application);
+    form::setUpApplication(application);
     SUITE_PROGRAM_CLASS program;
     program.start(QStringLiteral(SUITE_FIRST_WINDOW));
     return application.exec();

@@ -31,7 +31,7 @@ int main(int argc, char *argv[])
     QPainter painter(&image);
     renderer.render(&painter, QRectF(QPointF(0, 0), renderer.defaultSize()));
     painter.end();
-    if (!ticket::writeRasterPicture(image, QString::fromLocal8Bit(argv[2]))) {
+    if (!form::writeRasterPicture(image, QString::fromLocal8Bit(argv[2]))) {
         std::fprintf(stderr, "rasterise_picture: cannot write %s\n", argv[2]);
         return 1;
     }

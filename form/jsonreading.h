@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QStringList>
+
+#include <optional>
+
+namespace form {
+
+// The whole numbers a key may hold, both ends included.
+struct IntRange {
+    int lowest;
+    int highest;
+};
+
+// Strict readers of content JSON: a value of the wrong type, out of its range, or a key that is not allowed
+// is a ContentError naming the key. An absent key gives the fallback, or nothing: an empty text, object or
+// list.
+void requireKnownKeys(const QJsonObject &json, const QStringList &allowed);
+QString stringAt(const QJsonObject &json, const QString &key, const QString &fallback = {});
+bool boolAt(const QJsonObject &json, const QString &key, bool fallback);
+int intAt(const QJsonObject &json, const QString &key, IntRange range);
+// Absent or null: none.
+std::optional<int> optionalIntAt(const QJsonObject &json, const QString &key, IntRange range);
+double doubleAt(const QJsonObject &json, const QString &key, double fallback);
+QJsonObject objectAt(const QJsonObject &json, const QString &key);
+QJsonArray arrayAt(const QJsonObject &json, const QString &key);
+QList<QJsonObject> objectsAt(const QJsonObject &json, const QString &key);
+QStringList stringsAt(const QJsonObject &json, const QString &key);
+// Whole numbers, one for each range, each within its own.
+QList<int> intsAt(const QJsonObject &json, const QString &key, const QList<IntRange> &ranges);
+
+// A file of one JSON object. Qt's reader keeps the last of a key written twice in one object; here that is an
+// error naming the line. The file's errors do not name it: the caller reads it within its context.
+QJsonObject readJsonFile(const QString &path);
+
+} // namespace form

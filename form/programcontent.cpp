@@ -1,0 +1,119 @@
+#include "programcontent.h"
+
+#include "contenterror.h"
+#include "jsonreading.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+namespace form {
+
+namespace {
+
+const QString WindowsFile = QStringLiteral("windows.json");
+const QString PicturesFolder = QStringLiteral("pictures");
+const QStringList TakingKeys = {"takes", "controls", "added"};
+
+} // namespace
+
+ProgramContent::ProgramContent(const QString &folder) : m_folder(folder) {}
+
+QString ProgramContent::path(const QString &file) const
+{
+    return m_folder + QLatin1Char('/') + file;
+}
+
+QString ProgramContent::pictureFolder() const
+{
+    return path(PicturesFolder);
+}
+
+QStringList ProgramContent::files(const QString &pattern) const
+{
+    const qsizetype slash = pattern.lastIndexOf(QLatin1Char('/'));
+    const QString folder = pattern.left(slash + 1);
+    QStringList found;
+    for (const QString &name :
+         QDir(path(folder)).entryList({pattern.mid(slash + 1)}, QDir::Files, QDir::Name))
+        found.append(folder + name);
+    return found;
+}
+
+const QJsonObject &ProgramContent::file(const QString &name) const
+{
+    auto found = m_files.find(name);
+    if (found == m_files.end())
+        found =
+            m_files.emplace(name, withinContext(path(name), [&] { return readJsonFile(path(name)); })).first;
+    return found->second;
+}
+
+WindowDefinition ProgramContent::window(const QString &key) const
+{
+    const QString where = QStringLiteral("%1: window \"%2\"").arg(path(WindowsFile), key);
+    const QJsonValue value = file(WindowsFile).value(key);
+    const QJsonObject json = withinContext(where, [&] {
+        if (value.isUndefined())
+            throw ContentError(QStringLiteral("no such window in %1").arg(WindowsFile));
+        if (!value.isObject())
+            throw ContentError(QStringLiteral("a window must be an object"));
+        return value.toObject();
+    });
+    WindowDefinition window =
+        json.contains("takes") ? takenWindow(json, where)
+                               : withinContext(where, [&] { return windowFromJson(json, pictureFolder()); });
+    window.source = where;
+    withinContext(where, [&] { checkWindow(window); });
+    return window;
+}
+
+WindowDefinition ProgramContent::takenWindow(const QJsonObject &json, const QString &where) const
+{
+    const auto [baseFile, baseKey] = withinContext(where, [&] {
+        const QJsonObject takes = objectAt(json, "takes");
+        requireKnownKeys(takes, {"file", "window"});
+        const QString taken = stringAt(takes, "file");
+        if (!QFile::exists(path(taken)))
+            throw ContentError(QStringLiteral("key \"takes\": the program carries no file %1").arg(taken));
+        return std::pair(taken, stringAt(takes, "window"));
+    });
+    const QJsonValue base = file(baseFile).value(baseKey);
+    if (!base.isObject())
+        throw ContentError(
+            QStringLiteral("%1: key \"takes\": no window %2 in %3").arg(where, baseKey, baseFile));
+    // The window taken is read alone first, so that a fault of its own names the file it is written in.
+    withinContext(QStringLiteral("%1: window \"%2\" (taken by %3)").arg(path(baseFile), baseKey, where),
+                  [&] { windowFromJson(base.toObject(), pictureFolder()); });
+    return withinContext(where, [&] {
+        QJsonObject merged = base.toObject();
+        for (auto it = json.begin(); it != json.end(); ++it) {
+            if (!TakingKeys.contains(it.key()))
+                merged.insert(it.key(), it.value());
+        }
+        WindowDefinition window = windowFromJson(merged, pictureFolder());
+        applyControlChanges(window, controlChangesAt(json, "controls"));
+        for (const QJsonObject &added : objectsAt(json, "added"))
+            insertBehind(window, controlFromJson(added));
+        return window;
+    });
+}
+
+void ProgramContent::checkEachWindow() const
+{
+    for (const QString &key : file(WindowsFile).keys())
+        window(key);
+}
+
+void ProgramContent::checkEachFileRead() const
+{
+    QDirIterator carried(m_folder, QDir::Files, QDirIterator::Subdirectories);
+    while (carried.hasNext()) {
+        const QString name = carried.next().mid(m_folder.size() + 1);
+        if (!name.startsWith(PicturesFolder + QLatin1Char('/')) && !m_files.count(name))
+            throw ContentError(
+                QStringLiteral("%1: carried, but the program reads nothing of it").arg(path(name)));
+    }
+}
+
+} // namespace form

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "windowdefinition.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+
+namespace form {
+
+// A program's content as its resources carry it under the program's own folder (":/control_test"): its window
+// definitions in windows.json, its other content files, the files it takes from another program under that
+// program's folder name ("control_test/content/windows.json"), and its rendered drawings in "pictures".
+class ProgramContent {
+  public:
+    explicit ProgramContent(const QString &folder);
+
+    QString path(const QString &file) const;
+    QString pictureFolder() const;
+
+    // The files carried whose paths from the program's folder match the pattern ("*.json",
+    // "control_test/content/*.json"), in name order.
+    QStringList files(const QString &pattern) const;
+    // A content file, read once; its errors name it.
+    const QJsonObject &file(const QString &name) const;
+
+    // A window of windows.json, read and checked. A window that "takes" another program's window
+    // ({"file", "window"}) is that window with the keys given beside it replaced, its "controls" changed
+    // control by control and its "added" controls put behind the others of their container.
+    WindowDefinition window(const QString &key) const;
+
+    // The build's checks that nothing carried is ignored: every window of windows.json reads and checks, and
+    // every file carried (but the drawings) has been read.
+    void checkEachWindow() const;
+    void checkEachFileRead() const;
+
+  private:
+    WindowDefinition takenWindow(const QJsonObject &json, const QString &where) const;
+
+    QString m_folder;
+    mutable std::map<QString, QJsonObject> m_files; // by name, each read once
+};
+
+} // namespace form

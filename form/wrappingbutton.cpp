@@ -1,0 +1,23 @@
+#include "wrappingbutton.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace form {
+
+WrappingButton::WrappingButton(const QString &text, QWidget *parent) : QPushButton(text, parent) {}
+
+void WrappingButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap, palette(), isEnabled(), caption,
+                         QPalette::ButtonText);
+}
+
+} // namespace form
