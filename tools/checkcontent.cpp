@@ -8,8 +8,24 @@
 #include "programcontrol.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 
 #include <cstdio>
+
+namespace {
+
+// The files named as they lie in the source tree, where the maintainer mends them, not as the program carries
+// them (suite_add_content lays them out): ":/gear_test/tickets.json" is gear_test/content/tickets.json, and
+// ":/demo_test/control_test/content/windows.json", taken from another program,
+// control_test/content/windows.json. Drawings keep their rendered names.
+QString inSourceTree(QString line)
+{
+    static const QRegularExpression taken(QStringLiteral(":/\\w+/(\\w+/content/)"));
+    static const QRegularExpression own(QStringLiteral(":/(\\w+)/(?!pictures/)"));
+    return line.replace(taken, QStringLiteral("\\1")).replace(own, QStringLiteral("\\1/content/"));
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -19,6 +35,6 @@ int main(int argc, char *argv[])
                                                                   QStringLiteral(SUITE_FIRST_WINDOW),
                                                                   QStringLiteral("programs.tsv"));
     for (const QString &line : fault.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        std::fprintf(stderr, SUITE_PROGRAM ": wrong content: %s\n", qUtf8Printable(line));
+        std::fprintf(stderr, SUITE_PROGRAM ": wrong content: %s\n", qUtf8Printable(inSourceTree(line)));
     return fault.isEmpty() ? 0 : 1;
 }
