@@ -11,7 +11,7 @@ using namespace form;
 using namespace ticket;
 
 Examination::Examination(std::unique_ptr<RandomSource> random)
-    : Examination(QStringLiteral(":/examination"), std::move(random))
+    : Examination(DefaultContent, std::move(random))
 {
 }
 

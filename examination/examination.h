@@ -19,11 +19,14 @@ struct ExamValues {
 // five points for each accepted answer.
 class Examination : private ExamValues, public ticket::TicketProgram {
   public:
-    explicit Examination(const QString &contentFolder = QStringLiteral(":/examination"),
+    explicit Examination(const QString &contentFolder = DefaultContent,
                          std::unique_ptr<RandomSource> random = std::make_unique<EngineRandomSource>());
     explicit Examination(std::unique_ptr<RandomSource> random);
 
     const ExamState &state() const { return m_state; }
+
+  private:
+    static inline const QString DefaultContent = QStringLiteral(":/examination");
 };
 
 } // namespace examination

@@ -1,7 +1,6 @@
 #include "contentcheck.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSet>
 
 namespace form {

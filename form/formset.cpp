@@ -122,7 +122,6 @@ void FormSet::checkOpenings(const QString &firstWindow, const QString &firstSour
         faults.append(QStringLiteral("%1: the first window %2 is none of the program's windows")
                           .arg(firstSource, firstWindow));
     faults += unopened(firstWindow);
-    faults.removeDuplicates();
     if (!faults.isEmpty())
         throw ContentError(faults.join(QLatin1Char('\n')));
 }

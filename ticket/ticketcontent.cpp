@@ -29,14 +29,17 @@ void setText(WindowDefinition &window, const QString &control, const QString &te
     found->text = text;
 }
 
-// A file of tickets holds them and nothing else.
-QList<QJsonObject> ticketsOfFile(const QJsonObject &file)
+// The tickets of a file, which holds them and nothing else.
+QList<QJsonObject> ticketsOfFile(const ProgramContent &content, const QString &file)
 {
-    requireKnownKeys(file, {"tickets"});
-    const QList<QJsonObject> tickets = objectsAt(file, "tickets");
-    if (tickets.isEmpty())
-        throw ContentError(QStringLiteral("key \"tickets\" must list tickets"));
-    return tickets;
+    const QJsonObject &json = content.file(file);
+    return withinContext(content.path(file), [&] {
+        requireKnownKeys(json, {"tickets"});
+        const QList<QJsonObject> tickets = objectsAt(json, "tickets");
+        if (tickets.isEmpty())
+            throw ContentError(QStringLiteral("key \"tickets\" must list tickets"));
+        return tickets;
+    });
 }
 
 void applyTabOrder(WindowDefinition &window, const QStringList &order)
@@ -52,6 +55,12 @@ void applyTabOrder(WindowDefinition &window, const QStringList &order)
 QString ticketContext(const QJsonObject &json)
 {
     return QStringLiteral("ticket %1").arg(json.value("number").toVariant().toString());
+}
+
+// Where a ticket of a file is written, for errors.
+QString ticketInFile(const ProgramContent &content, const QString &file, const QJsonObject &json)
+{
+    return QStringLiteral("%1: %2").arg(content.path(file), ticketContext(json));
 }
 
 QJsonArray reordered(const QJsonArray &offered, const QJsonArray &order)
@@ -175,20 +184,12 @@ std::map<int, TicketObject> ticketObjects(const ProgramContent &content, const Q
 {
     std::map<int, TicketObject> tickets;
     for (const QString &file : files) {
-        const QJsonObject &json = content.file(file);
-        withinContext(content.path(file), [&] {
-            for (const QJsonObject &ticket : ticketsOfFile(json))
-                withinContext(ticketContext(ticket), [&] {
-                    tickets[intAt(ticket, "number", TicketNumbers)] = {ticket, file};
-                });
-        });
+        for (const QJsonObject &ticket : ticketsOfFile(content, file))
+            withinContext(ticketInFile(content, file, ticket), [&] {
+                tickets[intAt(ticket, "number", TicketNumbers)] = {ticket, file};
+            });
     }
     return tickets;
-}
-
-Ticket ticketFromJson(const QJsonObject &json)
-{
-    return withinContext(ticketContext(json), [&] { return ticketOf(json); });
 }
 
 } // namespace
@@ -203,13 +204,11 @@ QList<Ticket> ticketsFromFiles(const ProgramContent &content, const QStringList 
 {
     QList<Ticket> tickets;
     for (const QString &file : files) {
-        const QJsonObject &json = content.file(file);
-        withinContext(content.path(file), [&] {
-            for (const QJsonObject &ticket : ticketsOfFile(json)) {
-                tickets.append(ticketFromJson(ticket));
-                tickets.last().source = content.path(file);
-            }
-        });
+        for (const QJsonObject &ticket : ticketsOfFile(content, file)) {
+            tickets.append(
+                withinContext(ticketInFile(content, file, ticket), [&] { return ticketOf(ticket); }));
+            tickets.last().source = content.path(file);
+        }
     }
     return tickets;
 }
@@ -219,10 +218,8 @@ QList<Ticket> takenTickets(const ProgramContent &content, const QStringList &bas
 {
     const std::map<int, TicketObject> base = ticketObjects(content, baseFiles);
     const QString changesPath = content.path(changesFile);
-    const QJsonObject &changesJson = content.file(changesFile);
     QList<Ticket> tickets;
-    for (const QJsonObject &changes :
-         withinContext(changesPath, [&] { return ticketsOfFile(changesJson); })) {
+    for (const QJsonObject &changes : ticketsOfFile(content, changesFile)) {
         const QString ticket = ticketContext(changes);
         const TicketObject taken = withinContext(changesPath + QStringLiteral(": ") + ticket, [&] {
             const auto found = base.find(intAt(changes, "number", TicketNumbers));
