@@ -25,7 +25,7 @@ CardKind kindAt(const QJsonObject &card)
         return CardKind::Picture;
     if (kind == QLatin1String("question"))
         return CardKind::Question;
-    throw ContentError(QStringLiteral("key \"kind\": unknown kind \"%1\"").arg(kind));
+    throw ContentError(QStringLiteral("key \"kind\": unknown kind %1").arg(quoted(kind)));
 }
 
 QString taskLabel(CardKind kind)
@@ -37,7 +37,7 @@ void removeControl(WindowDefinition &window, const QString &name)
 {
     const int index = window.indexOf(name);
     if (index < 0)
-        throw ContentError(QStringLiteral("key \"remove\": no control %1").arg(name));
+        throw ContentError(QStringLiteral("key \"remove\": no control %1").arg(named(name)));
     window.controls.removeAt(index);
 }
 
@@ -75,7 +75,7 @@ void checkParts(const AssemblyCard &card)
         throw ContentError(QStringLiteral("key \"offered\" must hold 15 parts, the last \"Не знаю\""));
     if (card.offeredAnswers.count(card.acceptedAnswer) != 1)
         throw ContentError(
-            QStringLiteral("key \"accepted\": \"%1\" is not offered once").arg(card.acceptedAnswer));
+            QStringLiteral("key \"accepted\": %1 is not offered once").arg(quoted(card.acceptedAnswer)));
 }
 
 AssemblyCard cardFromJson(const ProgramContent &content, const QJsonObject &card)

@@ -5,6 +5,7 @@
 // (SUITE_PROGRAM_CLASS, SUITE_PROGRAM_HEADER) and its first window (SUITE_FIRST_WINDOW).
 #include SUITE_PROGRAM_HEADER
 #include "formwindow.h"
+#include "jsonreading.h"
 #include "programcontrol.h"
 
 #include <QApplication>
@@ -39,6 +40,7 @@ void waitUntilShown(QWidget &window)
 int program()
 {
     form::setUpApplication(*qApp);
+    form::takeContentAsProven();
     QElapsedTimer timer;
     timer.start();
     SUITE_PROGRAM_CLASS program;
@@ -96,6 +98,7 @@ int actions()
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     form::setUpApplication(*qApp);
+    form::takeContentAsProven();
     bool ended = false;
     form::setEndProgramHandler([&ended] { ended = true; });
     SUITE_PROGRAM_CLASS program;

@@ -29,19 +29,12 @@ Examination::Examination(const QString &contentFolder, std::unique_ptr<RandomSou
         for (int number = range.first; number <= range.last(); ++number)
             m_forms.opens(menu.name, ticketOpening(number));
     }
-    addTicketsWhenNeeded(
-        [this] {
-            QList<Ticket> tickets = readTickets();
-            // Every ticket of the first question starts the running totals afresh.
-            for (Ticket &content : tickets)
-                content.resetsTotals = content.number <= QuestionRanges[0].last();
-            return tickets;
-        },
-        QStringLiteral("ticket5"),
-        [this, menu = menu.name](const Ticket &) {
-            return examTicketRules(m_totals, m_state.grade, [this, menu] { m_forms.show(menu); });
-        },
-        backdrop.name);
+    addTicketsWhenNeeded([this] { return readTickets(); }, QStringLiteral("ticket5"),
+                         [this, menu = menu.name](const Ticket &) {
+                             return examTicketRules(m_totals, m_state.grade,
+                                                    [this, menu] { m_forms.show(menu); });
+                         },
+                         backdrop.name);
 }
 
 } // namespace examination

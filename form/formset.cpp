@@ -11,8 +11,8 @@ namespace form {
 void FormSet::add(const QString &name, const QString &where, Factory factory, const QString &owner)
 {
     if (const auto held = m_entries.find(name); held != m_entries.end())
-        throw ContentError(
-            QStringLiteral("%1: its window %2 has the name of %3").arg(where, name, held->second.where));
+        throw ContentError(QStringLiteral("%1: its window %2 has the name of %3")
+                               .arg(where, named(name), held->second.where));
     m_entries[name] = {std::move(factory), owner, where};
 }
 
@@ -105,7 +105,7 @@ QStringList FormSet::unopened(const QString &firstWindow) const
     QStringList faults;
     for (const auto &[name, entry] : m_entries) {
         if (entry.needsOpener && !opened.contains(name))
-            faults.append(QStringLiteral("%1: nothing opens its window %2").arg(entry.where, name));
+            faults.append(QStringLiteral("%1: nothing opens its window %2").arg(entry.where, named(name)));
     }
     return faults;
 }
@@ -116,11 +116,11 @@ void FormSet::checkOpenings(const QString &firstWindow, const QString &firstSour
     for (const Edge &edge : m_openings) {
         if (!contains(edge.opened.window))
             faults.append(QStringLiteral("%1: no window %2, which %3 opens")
-                              .arg(edge.opened.writtenIn, edge.opened.window, edge.opener));
+                              .arg(edge.opened.writtenIn, named(edge.opened.window), named(edge.opener)));
     }
     if (!contains(firstWindow))
         faults.append(QStringLiteral("%1: the first window %2 is none of the program's windows")
-                          .arg(firstSource, firstWindow));
+                          .arg(firstSource, named(firstWindow)));
     faults += unopened(firstWindow);
     if (!faults.isEmpty())
         throw ContentError(faults.join(QLatin1Char('\n')));

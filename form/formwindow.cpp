@@ -28,9 +28,10 @@ void FormWindow::build(FormControls &controls)
 {
     BuiltForm built = buildForm(*this, m_definition);
     controls.m_controls = std::move(built.controls);
-    controls.m_window = m_definition.source.isEmpty()
-                            ? QStringLiteral("window %1").arg(m_definition.name)
-                            : QStringLiteral("%1: window %2").arg(m_definition.source, m_definition.name);
+    controls.m_window =
+        m_definition.source.isEmpty()
+            ? QStringLiteral("window %1").arg(named(m_definition.name))
+            : QStringLiteral("%1: window %2").arg(m_definition.source, named(m_definition.name));
     m_tabOrder = std::move(built.tabOrder);
     m_defaultButton = built.defaultButton;
     m_cancelButton = built.cancelButton;

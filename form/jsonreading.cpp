@@ -1,22 +1,22 @@
 #include "jsonreading.h"
 
 #include "contenterror.h"
+#include "jsontext.h"
 
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QSet>
 
 #include <cmath>
-#include <vector>
 
 namespace form {
 
 namespace {
 
+bool contentProven = false;
+
 [[noreturn]] void wrongType(const QString &key, const char *expected)
 {
-    throw ContentError(QStringLiteral("key \"%1\" must be %2").arg(key, QLatin1String(expected)));
+    throw ContentError(QStringLiteral("key %1 must be %2").arg(quoted(key), QLatin1String(expected)));
 }
 
 bool isWhole(const QJsonValue &value)
@@ -28,79 +28,22 @@ bool isWhole(const QJsonValue &value)
 void requireWithin(const QString &key, int value, IntRange range)
 {
     if (value < range.lowest || value > range.highest)
-        throw ContentError(QStringLiteral("key \"%1\" must be from %2 to %3, not %4")
-                               .arg(key)
+        throw ContentError(QStringLiteral("key %1 must be from %2 to %3, not %4")
+                               .arg(quoted(key))
                                .arg(range.lowest)
                                .arg(range.highest)
                                .arg(value));
-}
-
-// Reads the JSON string that starts at text[at], a quote, which the document's parse has found well formed;
-// leaves `at` after its closing quote.
-QString readString(const QByteArray &text, qsizetype &at)
-{
-    QByteArray utf8;
-    QString decoded;
-    for (++at; text[at] != '"'; ++at) {
-        if (text[at] != '\\') {
-            utf8.append(text[at]);
-            continue;
-        }
-        decoded += QString::fromUtf8(utf8);
-        utf8.clear();
-        const char escaped = text[++at];
-        static const QByteArray plain = "\"\\/bfnrt";
-        static const QByteArray meant = "\"\\/\b\f\n\r\t";
-        if (escaped == 'u') {
-            decoded += QChar(text.mid(at + 1, 4).toUShort(nullptr, 16));
-            at += 4;
-        } else
-            decoded += QChar::fromLatin1(meant[plain.indexOf(escaped)]);
-    }
-    ++at;
-    return decoded + QString::fromUtf8(utf8);
-}
-
-// A key written twice in one object of a well-formed document.
-void requireKeysOnce(const QByteArray &text)
-{
-    std::vector<std::optional<QSet<QString>>> open; // the keys of each open object; none for a list
-    bool keyNext = false;
-    int line = 1;
-    for (qsizetype at = 0; at < text.size();) {
-        const char c = text[at];
-        if (c == '"') {
-            const QString string = readString(text, at);
-            if (keyNext) {
-                if (open.back()->contains(string))
-                    throw ContentError(
-                        QStringLiteral("line %1: key \"%2\" is written twice").arg(line).arg(string));
-                open.back()->insert(string);
-                keyNext = false;
-            }
-            continue;
-        }
-        if (c == '{')
-            open.emplace_back(QSet<QString>());
-        else if (c == '[')
-            open.emplace_back(std::nullopt);
-        else if (c == '}' || c == ']')
-            open.pop_back();
-        else if (c == '\n')
-            ++line;
-        if (c == '{' || c == ',')
-            keyNext = !open.empty() && open.back().has_value();
-        ++at;
-    }
 }
 
 } // namespace
 
 void requireKnownKeys(const QJsonObject &json, const QStringList &allowed)
 {
+    if (!provingContent())
+        return;
     for (auto it = json.begin(); it != json.end(); ++it) {
         if (!allowed.contains(it.key()))
-            throw ContentError(QStringLiteral("key \"%1\" is unknown").arg(it.key()));
+            throw ContentError(QStringLiteral("key %1 is unknown").arg(quoted(it.key())));
     }
 }
 
@@ -112,6 +55,13 @@ QString stringAt(const QJsonObject &json, const QString &key, const QString &fal
     if (!value.isString())
         wrongType(key, "a text");
     return value.toString();
+}
+
+QString requiredStringAt(const QJsonObject &json, const QString &key)
+{
+    if (!json.contains(key))
+        throw ContentError(QStringLiteral("key %1 is missing").arg(quoted(key)));
+    return stringAt(json, key);
 }
 
 bool boolAt(const QJsonObject &json, const QString &key, bool fallback)
@@ -198,7 +148,7 @@ QList<int> intsAt(const QJsonObject &json, const QString &key, const QList<IntRa
     const QJsonArray values = arrayAt(json, key);
     const auto wrong = [&] {
         return ContentError(
-            QStringLiteral("key \"%1\" must be %2 whole numbers").arg(key).arg(ranges.size()));
+            QStringLiteral("key %1 must be %2 whole numbers").arg(quoted(key)).arg(ranges.size()));
     };
     if (values.size() != ranges.size())
         throw wrong();
@@ -218,15 +168,17 @@ QJsonObject readJsonFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         throw ContentError(QStringLiteral("the file cannot be read"));
     const QByteArray text = file.readAll();
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError)
-        throw ContentError(
-            QStringLiteral("malformed JSON at offset %1: %2").arg(error.offset).arg(error.errorString()));
-    if (!document.isObject())
-        throw ContentError(QStringLiteral("malformed JSON: not an object"));
-    requireKeysOnce(text);
-    return document.object();
+    return contentProven ? jsonObjectFromProvenText(text) : jsonObjectFromText(text);
+}
+
+void takeContentAsProven()
+{
+    contentProven = true;
+}
+
+bool provingContent()
+{
+    return !contentProven;
 }
 
 } // namespace form

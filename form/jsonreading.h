@@ -18,6 +18,8 @@ struct IntRange {
 // list.
 void requireKnownKeys(const QJsonObject &json, const QStringList &allowed);
 QString stringAt(const QJsonObject &json, const QString &key, const QString &fallback = {});
+// Absent: "key ... is missing".
+QString requiredStringAt(const QJsonObject &json, const QString &key);
 bool boolAt(const QJsonObject &json, const QString &key, bool fallback);
 int intAt(const QJsonObject &json, const QString &key, IntRange range);
 // Absent or null: none.
@@ -30,8 +32,15 @@ QStringList stringsAt(const QJsonObject &json, const QString &key);
 // Whole numbers, one for each range, each within its own.
 QList<int> intsAt(const QJsonObject &json, const QString &key, const QList<IntRange> &ranges);
 
-// A file of one JSON object. Qt's reader keeps the last of a key written twice in one object; here that is an
-// error naming the line. The file's errors do not name it: the caller reads it within its context.
+// A file of one JSON object, read strictly (jsonObjectFromText) unless content is taken as proven. The file's
+// errors do not name it: the caller reads it within its context.
 QJsonObject readJsonFile(const QString &path);
+// The build's check reads a program's carried content strictly, and the program carries nothing else: at its
+// start it takes its content as proven, to read it without proving it again. Called once, before any reading.
+void takeContentAsProven();
+// Whether content is proven as it is read: always, but in a program that has taken its content as proven.
+// What only proves it (a key that nothing reads, a reading alone that names the file of a fault) is left out
+// otherwise; a value of the wrong type is still an error.
+bool provingContent();
 
 } // namespace form

@@ -5,7 +5,7 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
+#include <QFileInfo>
 
 namespace form {
 
@@ -51,7 +51,9 @@ const QJsonObject &ProgramContent::file(const QString &name) const
 
 WindowDefinition ProgramContent::window(const QString &key) const
 {
-    const QString where = QStringLiteral("%1: window \"%2\"").arg(path(WindowsFile), key);
+    if (const auto read = m_windows.find(key); read != m_windows.end())
+        return read->second;
+    const QString where = QStringLiteral("%1: window %2").arg(path(WindowsFile), quoted(key));
     const QJsonValue value = file(WindowsFile).value(key);
     const QJsonObject json = withinContext(where, [&] {
         if (value.isUndefined())
@@ -65,26 +67,30 @@ WindowDefinition ProgramContent::window(const QString &key) const
                                : withinContext(where, [&] { return windowFromJson(json, pictureFolder()); });
     window.source = where;
     withinContext(where, [&] { checkWindow(window); });
-    return window;
+    return m_windows.emplace(key, window).first->second;
 }
 
 WindowDefinition ProgramContent::takenWindow(const QJsonObject &json, const QString &where) const
 {
-    const auto [baseFile, baseKey] = withinContext(where, [&] {
+    const auto [baseFile, baseKey] = withinContext(where + QStringLiteral(": key \"takes\""), [&] {
         const QJsonObject takes = objectAt(json, "takes");
         requireKnownKeys(takes, {"file", "window"});
-        const QString taken = stringAt(takes, "file");
-        if (!QFile::exists(path(taken)))
-            throw ContentError(QStringLiteral("key \"takes\": the program carries no file %1").arg(taken));
-        return std::pair(taken, stringAt(takes, "window"));
+        const QString taken = requiredStringAt(takes, "file");
+        if (!carriesContentFile(taken))
+            throw ContentError(QStringLiteral("the program carries no content file %1").arg(quoted(taken)));
+        return std::pair(taken, requiredStringAt(takes, "window"));
     });
     const QJsonValue base = file(baseFile).value(baseKey);
     if (!base.isObject())
         throw ContentError(
-            QStringLiteral("%1: key \"takes\": no window %2 in %3").arg(where, baseKey, baseFile));
-    // The window taken is read alone first, so that a fault of its own names the file it is written in.
-    withinContext(QStringLiteral("%1: window \"%2\" (taken by %3)").arg(path(baseFile), baseKey, where),
-                  [&] { windowFromJson(base.toObject(), pictureFolder()); });
+            QStringLiteral("%1: key \"takes\": no window %2 in %3").arg(where, quoted(baseKey), baseFile));
+    // The window taken is read and checked alone first, so that a fault of its own names the file it is
+    // written in; what is wrong once it is taken is the taker's. Whether its drawings are carried is the
+    // taker's concern too: it may replace them.
+    if (provingContent())
+        withinContext(
+            QStringLiteral("%1: window %2 (taken by %3)").arg(path(baseFile), quoted(baseKey), where),
+            [&] { checkWindowShape(windowFromJson(base.toObject(), pictureFolder())); });
     return withinContext(where, [&] {
         QJsonObject merged = base.toObject();
         for (auto it = json.begin(); it != json.end(); ++it) {
@@ -97,6 +103,13 @@ WindowDefinition ProgramContent::takenWindow(const QJsonObject &json, const QStr
             insertBehind(window, controlFromJson(added));
         return window;
     });
+}
+
+bool ProgramContent::carriesContentFile(const QString &name) const
+{
+    const bool within = !name.isEmpty() && QDir::cleanPath(name) == name && !QDir::isAbsolutePath(name) &&
+                        name != QLatin1String("..") && !name.startsWith(QLatin1String("../"));
+    return within && !name.startsWith(PicturesFolder + QLatin1Char('/')) && QFileInfo(path(name)).isFile();
 }
 
 void ProgramContent::checkEachWindow() const

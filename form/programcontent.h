@@ -28,7 +28,8 @@ class ProgramContent {
 
     // A window of windows.json, read and checked. A window that "takes" another program's window
     // ({"file", "window"}) is that window with the keys given beside it replaced, its "controls" changed
-    // control by control and its "added" controls put behind the others of their container.
+    // control by control and its "added" controls put behind the others of their container. A fault of the
+    // window taken, read alone, names its own file; any other names this program's windows.json.
     WindowDefinition window(const QString &key) const;
 
     // The build's checks that nothing carried is ignored: every window of windows.json reads and checks, and
@@ -37,10 +38,13 @@ class ProgramContent {
     void checkEachFileRead() const;
 
   private:
+    // A file of content that the program carries: no folder, no drawing, nothing outside its own folder.
+    bool carriesContentFile(const QString &name) const;
     WindowDefinition takenWindow(const QJsonObject &json, const QString &where) const;
 
     QString m_folder;
-    mutable std::map<QString, QJsonObject> m_files; // by name, each read once
+    mutable std::map<QString, QJsonObject> m_files;        // by name, each read once
+    mutable std::map<QString, WindowDefinition> m_windows; // by key, each read once
 };
 
 } // namespace form

@@ -65,12 +65,14 @@ QStringList keysOfKind(ControlKind kind)
 // A key that would do nothing on a control of this kind is an error, not a silent no-op.
 void requireKeysOfKind(ControlKind kind, const QJsonObject &json)
 {
+    if (!provingContent())
+        return;
     requireKnownKeys(json, ControlKeys);
     const QStringList allowed = keysOfKind(kind);
     for (auto it = json.begin(); it != json.end(); ++it) {
         if (!allowed.contains(it.key()))
             throw ContentError(
-                QStringLiteral("key \"%1\" does not apply to a %2").arg(it.key(), nameOf(kind)));
+                QStringLiteral("key %1 does not apply to a %2").arg(quoted(it.key()), nameOf(kind)));
     }
 }
 
@@ -80,7 +82,7 @@ ControlKind kindFromName(const QString &kind)
         if (name == kind)
             return value;
     }
-    throw ContentError(QStringLiteral("key \"kind\": unknown kind \"%1\"").arg(kind));
+    throw ContentError(QStringLiteral("key \"kind\": unknown kind %1").arg(quoted(kind)));
 }
 
 BorderKind borderFromName(const QString &border)
@@ -91,7 +93,7 @@ BorderKind borderFromName(const QString &border)
         return BorderKind::Fixed;
     if (border == QLatin1String("sizable"))
         return BorderKind::Sizable;
-    throw ContentError(QStringLiteral("key \"border\": unknown border \"%1\"").arg(border));
+    throw ContentError(QStringLiteral("key \"border\": unknown border %1").arg(quoted(border)));
 }
 
 TwipRect rectAt(const QJsonObject &json, const QString &key)
@@ -122,6 +124,9 @@ void applyControlKeys(ControlDefinition &control, const QJsonObject &json)
 {
     requireKnownKeys(json, ControlKeys);
     control.name = stringAt(json, "name", control.name);
+    // An empty name would be found by every control that lies in no frame, as its container.
+    if (control.name.isEmpty())
+        throw ContentError(QStringLiteral("key \"name\" must not be empty"));
     control.parent = stringAt(json, "parent", control.parent);
     control.text = stringAt(json, "text", control.text);
     if (json.contains("geometry"))
@@ -187,50 +192,55 @@ QString WindowDefinition::picturePath(const QString &file) const
 ControlDefinition controlFromJson(const QJsonObject &json)
 {
     const QString name = stringAt(json, "name");
-    return withinContext(QStringLiteral("control %1").arg(name.isEmpty() ? QStringLiteral("?") : name), [&] {
-        if (name.isEmpty())
-            throw ContentError(QStringLiteral("key \"name\" is missing"));
-        if (!json.contains("geometry"))
-            throw ContentError(QStringLiteral("key \"geometry\" is missing"));
-        ControlDefinition control;
-        control.kind = kindFromName(stringAt(json, "kind"));
-        requireKeysOfKind(control.kind, json);
-        applyControlKeys(control, json);
-        return control;
-    });
+    return withinContext(QStringLiteral("control %1").arg(name.isEmpty() ? QStringLiteral("?") : named(name)),
+                         [&] {
+                             if (!json.contains("name"))
+                                 throw ContentError(QStringLiteral("key \"name\" is missing"));
+                             if (!json.contains("geometry"))
+                                 throw ContentError(QStringLiteral("key \"geometry\" is missing"));
+                             ControlDefinition control;
+                             control.kind = kindFromName(stringAt(json, "kind"));
+                             requireKeysOfKind(control.kind, json);
+                             applyControlKeys(control, json);
+                             return control;
+                         });
 }
 
 WindowDefinition windowFromJson(const QJsonObject &json, const QString &pictureFolder)
 {
     const QString name = stringAt(json, "name");
-    return withinContext(QStringLiteral("window %1").arg(name.isEmpty() ? QStringLiteral("?") : name), [&] {
-        requireKnownKeys(json, WindowKeys);
-        WindowDefinition window;
-        window.name = name;
-        window.pictureFolder = pictureFolder;
-        window.caption = stringAt(json, "caption");
-        const QList<int> client = intsAt(json, "client", {TwipSize, TwipSize});
-        window.clientWidth = client[0];
-        window.clientHeight = client[1];
-        window.border = borderFromName(stringAt(json, "border", QStringLiteral("sizable")));
-        window.minMaxButtons = boolAt(json, "minMaxButtons", true);
-        window.maximized = boolAt(json, "maximized", false);
-        window.inTaskBar = boolAt(json, "taskbar", true);
-        window.background = stringAt(json, "background");
-        for (const QJsonObject &control : objectsAt(json, "controls"))
-            window.controls.append(controlFromJson(control));
-        return window;
-    });
+    return withinContext(
+        QStringLiteral("window %1").arg(name.isEmpty() ? QStringLiteral("?") : named(name)), [&] {
+            requireKnownKeys(json, WindowKeys);
+            if (name.isEmpty())
+                throw ContentError(QStringLiteral("key \"name\" must name the window"));
+            WindowDefinition window;
+            window.name = name;
+            window.pictureFolder = pictureFolder;
+            window.caption = stringAt(json, "caption");
+            const QList<int> client = intsAt(json, "client", {TwipSize, TwipSize});
+            window.clientWidth = client[0];
+            window.clientHeight = client[1];
+            window.border = borderFromName(stringAt(json, "border", QStringLiteral("sizable")));
+            window.minMaxButtons = boolAt(json, "minMaxButtons", true);
+            window.maximized = boolAt(json, "maximized", false);
+            window.inTaskBar = boolAt(json, "taskbar", true);
+            window.background = stringAt(json, "background");
+            for (const QJsonObject &control : objectsAt(json, "controls"))
+                window.controls.append(controlFromJson(control));
+            return window;
+        });
 }
 
 QJsonObject controlChangesAt(const QJsonObject &json, const QString &key)
 {
     const QJsonObject changes = objectAt(json, key);
-    for (auto it = changes.begin(); it != changes.end(); ++it) {
-        withinContext(QStringLiteral("control %1").arg(it.key()), [&] {
+    for (auto it = changes.begin(); it != changes.end() && provingContent(); ++it) {
+        withinContext(QStringLiteral("control %1").arg(named(it.key())), [&] {
             if (!it.value().isObject())
                 throw ContentError(QStringLiteral("key \"%1\": the changes must be an object").arg(key));
             ControlDefinition unchanged;
+            unchanged.name = it.key();
             applyChangeKeys(unchanged, it.value().toObject());
         });
     }
@@ -245,10 +255,10 @@ void applyControlChanges(WindowDefinition &window, const QJsonObject &changesByC
 
 void applyControlChanges(WindowDefinition &window, const QString &name, const QJsonObject &changes)
 {
-    withinContext(QStringLiteral("control %1").arg(name), [&] {
+    withinContext(QStringLiteral("control %1").arg(named(name)), [&] {
         ControlDefinition *control = window.control(name);
         if (!control)
-            throw ContentError(QStringLiteral("no such control in %1").arg(window.name));
+            throw ContentError(QStringLiteral("no such control in %1").arg(named(window.name)));
         requireKeysOfKind(control->kind, changes);
         applyChangeKeys(*control, changes);
         if (control->name != name) {
@@ -266,38 +276,46 @@ void insertBehind(WindowDefinition &window, const ControlDefinition &control)
     window.controls.insert(parent + 1, control);
 }
 
-void checkWindow(const WindowDefinition &window)
+void checkWindowShape(const WindowDefinition &window)
 {
-    withinContext(QStringLiteral("window %1").arg(window.name), [&] {
+    withinContext(QStringLiteral("window %1").arg(named(window.name)), [&] {
         if (window.clientWidth <= 0 || window.clientHeight <= 0)
             throw ContentError(QStringLiteral("key \"client\" must be a size"));
-        if (!window.background.isEmpty() && !QFile::exists(window.picturePath(window.background)))
-            throw ContentError(QStringLiteral("key \"background\": picture %1 is not carried by the program")
-                                   .arg(window.background));
         int defaults = 0;
         int cancels = 0;
         for (int i = 0; i < window.controls.size(); ++i) {
             const ControlDefinition &control = window.controls[i];
-            withinContext(QStringLiteral("control %1").arg(control.name), [&] {
+            withinContext(QStringLiteral("control %1").arg(named(control.name)), [&] {
                 if (window.indexOf(control.name) != i)
                     throw ContentError(QStringLiteral("key \"name\": the name is not unique"));
                 if (!control.parent.isEmpty()) {
                     const int parent = window.indexOf(control.parent);
                     if (parent < 0 || parent >= i || window.controls[parent].kind != ControlKind::Frame)
-                        throw ContentError(
-                            QStringLiteral("key \"parent\": no frame %1 before it").arg(control.parent));
+                        throw ContentError(QStringLiteral("key \"parent\": no frame %1 before it")
+                                               .arg(named(control.parent)));
                 }
-                if (control.kind == ControlKind::Picture &&
-                    !QFile::exists(window.picturePath(control.picture)))
-                    throw ContentError(
-                        QStringLiteral("key \"picture\": picture \"%1\" is not carried by the program")
-                            .arg(control.picture));
             });
             defaults += control.isDefault;
             cancels += control.isCancel;
         }
         if (defaults > 1 || cancels > 1)
             throw ContentError(QStringLiteral("more than one default or cancel button"));
+    });
+}
+
+void checkWindow(const WindowDefinition &window)
+{
+    checkWindowShape(window);
+    withinContext(QStringLiteral("window %1").arg(named(window.name)), [&] {
+        if (!window.background.isEmpty() && !QFile::exists(window.picturePath(window.background)))
+            throw ContentError(QStringLiteral("key \"background\": picture %1 is not carried by the program")
+                                   .arg(quoted(window.background)));
+        for (const ControlDefinition &control : window.controls) {
+            if (control.kind == ControlKind::Picture && !QFile::exists(window.picturePath(control.picture)))
+                throw ContentError(
+                    QStringLiteral("control %1: key \"picture\": picture %2 is not carried by the program")
+                        .arg(named(control.name), quoted(control.picture)));
+        }
     });
 }
 

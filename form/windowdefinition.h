@@ -94,8 +94,10 @@ void applyControlChanges(WindowDefinition &window, const QJsonObject &changesByC
 // them in definition order.
 void insertBehind(WindowDefinition &window, const ControlDefinition &control);
 
-// Checks what reading alone cannot: names unique, every container an earlier frame, every drawing carried by
-// the program, at most one default and one cancel button.
+// Checks what reading alone cannot: names unique, every container an earlier frame, at most one default and
+// one cancel button.
+void checkWindowShape(const WindowDefinition &window);
+// The window's shape, and every drawing it shows carried by the program.
 void checkWindow(const WindowDefinition &window);
 
 } // namespace form

@@ -1,5 +1,5 @@
 # Installs the Debian packages the suite needs when any is missing (sourced by run.sh and test.sh).
-suite_packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev fonts-liberation2 clang-format)
+suite_packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev nlohmann-json3-dev fonts-liberation2 clang-format)
 
 suite_install_packages() {
     local missing=()

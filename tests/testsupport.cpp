@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include "jsonreading.h"
 #include "programcontrol.h"
 
 #include <QApplication>
@@ -25,6 +26,12 @@ void setUpSuiteForTests()
     testLogger = qInstallMessageHandler(dropRaiseNotices);
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     form::setUpApplication(*qApp);
+}
+
+void setUpProgramForTests()
+{
+    setUpSuiteForTests();
+    form::takeContentAsProven();
 }
 
 EndRecorder::EndRecorder()

@@ -12,6 +12,8 @@
 
 // Russian number format and the program's fonts and style, as a student's desktop has them.
 void setUpSuiteForTests();
+// The same, and the program's content read as the program reads it: proven by the build, not proven again.
+void setUpProgramForTests();
 
 // Counts the program's endings instead of ending the test run.
 class EndRecorder {

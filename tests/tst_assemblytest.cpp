@@ -148,7 +148,7 @@ QStringList controlsOf(int number)
 class TestAssemblyTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { setUpSuiteForTests(); }
+    void initTestCase() { setUpProgramForTests(); }
 
     void startsOnCardOneCentredWithoutTotals()
     {

@@ -273,12 +273,15 @@ class TestContent : public QObject {
         }
     }
 
+    // No chain; every ticket of the first question, and only those, starts the running totals afresh.
     void examinationTickets()
     {
         const QList<Ticket> &tickets = m_exam->loadTickets();
         QCOMPARE(tickets.size(), 53);
-        for (const Ticket &content : tickets)
+        for (const Ticket &content : tickets) {
             QVERIFY2(!content.next, qPrintable(content.windowName()));
+            QCOMPARE(content.resetsTotals, content.number <= 17);
+        }
     }
 
     void titleAndMenuPictures_data()
@@ -400,9 +403,33 @@ class TestContent : public QObject {
             << window(
                    R"({"name": "Label3", "kind": "label", "geometry": [0, 0, 9, 9], "text": "a", "text": "b"})")
             << good << R"(%1/windows.json: line 1: key "text" is written twice)";
-        QTest::newRow("malformed windows file")
-            << QByteArray(R"({"ticket": {)") << good
-            << "%1/windows.json: malformed JSON at offset 12: unterminated object";
+        QTest::newRow("malformed windows file") << QByteArray(R"({"ticket": {)") << good
+                                                << "%1/windows.json: line 1, column 13: syntax error while "
+                                                   "parsing object key - unexpected end of "
+                                                   "input; expected string literal";
+        QTest::newRow("a backslash before a letter that is no escape")
+            << Reference << QByteArray(ticketJson({})).replace(R"("list": "l")", R"("list": "Список\q тем")")
+            << "%1/tickets.json: line 2, column 38: syntax error while parsing value - invalid string: "
+               "forbidden "
+               "character after backslash";
+        QTest::newRow("a raw line break inside a text")
+            << Reference << QByteArray(ticketJson({})).replace(R"("task": "t")", "\"task\": \"две\nстроки\"")
+            << "%1/tickets.json: line 2, column 21: syntax error while parsing value - invalid string: "
+               "control "
+               "character U+000A (LF) must be escaped to \\u000A or \\n";
+        QTest::newRow("a value that holds a line break, quoted on one line")
+            << window(R"({"name": "Label3", "kind": "label\n", "geometry": [0, 0, 9, 9]})") << good
+            << inWindow + R"(control Label3: key "kind": unknown kind "label\n")";
+        QTest::newRow("a window taken from no file")
+            << QByteArray(R"({"ticket": {"takes": {"window": "ticket"}}})") << good
+            << R"(%1/windows.json: window "ticket": key "takes": key "file" is missing)";
+        QTest::newRow("a window taken from a folder")
+            << QByteArray(R"({"ticket": {"takes": {"file": "pictures", "window": "ticket"}}})") << good
+            << R"(%1/windows.json: window "ticket": key "takes": the program carries no content file "pictures")";
+        QTest::newRow("a window taken from a drawing")
+            << QByteArray(R"({"ticket": {"takes": {"file": "pictures/drawing.raster", "window": "ticket"}}})")
+            << good
+            << R"(%1/windows.json: window "ticket": key "takes": the program carries no content file "pictures/drawing.raster")";
         QTest::newRow("tickets file under another key")
             << Reference << QByteArray(ticketJson({})).replace("tickets", "tickts")
             << R"(%1/tickets.json: key "tickts" is unknown)";
@@ -420,6 +447,9 @@ class TestContent : public QObject {
         QTest::newRow("change of a control that does not exist")
             << Reference << ticketJson(R"(, "controls": {"Label99": {"text": "x"}})")
             << R"(%1/tickets.json: ticket 7 (its window from %1/windows.json: window "ticket"): control Label99: no such control in Form7)";
+        QTest::newRow("change to an empty name")
+            << Reference << ticketJson(R"(, "controls": {"Label3": {"name": ""}})")
+            << R"(%1/tickets.json: ticket 7: control Label3: key "name" must not be empty)";
         QTest::newRow("change with an unknown key")
             << Reference << ticketJson(R"(, "controls": {"Label3": {"txt": "x"}})")
             << R"(%1/tickets.json: ticket 7: control Label3: key "txt" is unknown)";
@@ -507,6 +537,17 @@ class TestContent : public QObject {
                    R"({"number": 7, "offeredOrder": [1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15]})")
             << QStringList()
             << R"(%1/taken.json: ticket 7 (taken from %1/base.json): key "offeredOrder" must name each base position once)";
+        QTest::newRow("position below any whole number a list may hold")
+            << QByteArray(
+                   R"({"number": 7, "offeredOrder": [-2147483648, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
+                  13, 15]})")
+            << QStringList()
+            << R"(%1/taken.json: ticket 7 (taken from %1/base.json): key "offeredOrder" must be 15 whole numbers)";
+        QTest::newRow("position after the last")
+            << QByteArray(
+                   R"({"number": 7, "offeredOrder": [16, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15]})")
+            << QStringList()
+            << R"(%1/taken.json: ticket 7 (taken from %1/base.json): key "offeredOrder" must be from 1 to 15, not 16)";
         QTest::newRow("rewording of a text not offered")
             << QByteArray(R"({"number": 7, "offeredRenamed": {"x": "y"}})") << QStringList()
             << R"(%1/taken.json: ticket 7 (taken from %1/base.json): key "offeredRenamed": "x" is not offered)";

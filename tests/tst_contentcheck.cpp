@@ -86,8 +86,9 @@ class ContentCopy {
 
     QString folder() const { return m_dir.path(); }
     QString path(const QString &file) const { return m_dir.filePath(file); }
-    // The line of the last replacement.
+    // The line of the last replacement, and the column of its last character.
     int editedLine() const { return m_line; }
+    int editedColumn() const { return m_column; }
 
     void edit(const QStringList &edit)
     {
@@ -113,6 +114,7 @@ class ContentCopy {
         const qsizetype at = content.indexOf(text);
         QVERIFY2(at >= 0, qPrintable(text));
         m_line = int(content.left(at).count(QLatin1Char('\n'))) + 1;
+        m_column = int(at + newText.size() - 1 - content.lastIndexOf(QLatin1Char('\n'), at));
         writeFile(file, content.replace(at, text.size(), newText).toUtf8());
     }
 
@@ -155,6 +157,7 @@ class ContentCopy {
 
     QTemporaryDir m_dir;
     int m_line = 0;
+    int m_column = 0;
 };
 
 } // namespace
@@ -164,7 +167,8 @@ class TestContentCheck : public QObject {
   private slots:
     void initTestCase() { setUpSuiteForTests(); }
 
-    // %1 stands for the copy's folder, %2 for the line of the last replacement.
+    // %1 stands for the copy's folder, %2 for the line of the last replacement and %3 for the column of its
+    // last character.
     void faultsStopTheBuild_data()
     {
         QTest::addColumn<QString>("program");
@@ -220,6 +224,22 @@ class TestContentCheck : public QObject {
             << "Form54"
             << QList<QStringList>{{"replace", "tickets-01-17.json", R"("task": )", R"("task": "", "task": )"}}
             << QStringList{R"(%1/tickets-01-17.json: line %2: key "task" is written twice)"};
+        QTest::newRow("a backslash before a letter that is no escape, in a file another program takes")
+            << "quistelar"
+            << "Form1"
+            << QList<QStringList>{{"replace", "control_test/content/tickets-01-17.json", "Список тем",
+                                   "Список\\q"}}
+            << QStringList{
+                   "%1/control_test/content/tickets-01-17.json: line %2, column %3: syntax error while "
+                   "parsing value - invalid string: forbidden character after backslash"};
+        QTest::newRow("a container that is no frame, in a window another program takes")
+            << "quistelar"
+            << "Form1"
+            << QList<QStringList>{{"replace", "control_test/content/windows.json",
+                                   R"({"name": "Combo1", "kind": "combo", "parent": "Frame2")",
+                                   R"({"name": "Combo1", "kind": "combo", "parent": "Label3")"}}
+            << QStringList{
+                   R"(%1/control_test/content/windows.json: window "ticket" (taken by %1/windows.json: window "ticket"): window Form2: control Combo1: key "parent": no frame Label3 before it)"};
         QTest::newRow("a wrong key in a window taken from another program")
             << "brennoma"
             << "Form55"
@@ -260,8 +280,10 @@ class TestContentCheck : public QObject {
             copy.edit(edit);
         QStringList expected;
         for (const QString &line : fault)
-            expected.append(
-                QString(line).replace("%1", copy.folder()).replace("%2", QString::number(copy.editedLine())));
+            expected.append(QString(line)
+                                .replace("%1", copy.folder())
+                                .replace("%2", QString::number(copy.editedLine()))
+                                .replace("%3", QString::number(copy.editedColumn())));
         const QString found = deliverable.check(copy.folder(), firstWindow);
         QCOMPARE(found.split('\n', Qt::SkipEmptyParts), expected);
     }

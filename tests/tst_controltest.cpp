@@ -35,7 +35,7 @@ QStringList visibleWindows(controltest::ControlTest &test)
 class TestControlTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { setUpSuiteForTests(); }
+    void initTestCase() { setUpProgramForTests(); }
 
     void startsOnTheTitleWindow()
     {

@@ -134,7 +134,7 @@ class TestDemoTest : public QObject {
   private slots:
     void initTestCase()
     {
-        setUpSuiteForTests();
+        setUpProgramForTests();
         // Every window of both programs made once, not shown, to compare their definitions.
         m_demo = std::make_unique<DemoTest>();
         m_demo->forms().makeEach();

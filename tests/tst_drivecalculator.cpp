@@ -171,7 +171,7 @@ struct Run {
 class TestDriveCalculator : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { setUpSuiteForTests(); }
+    void initTestCase() { setUpProgramForTests(); }
 
     void search_data()
     {

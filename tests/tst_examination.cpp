@@ -87,7 +87,7 @@ struct Exam {
 class TestExamination : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { setUpSuiteForTests(); }
+    void initTestCase() { setUpProgramForTests(); }
 
     void startsWithTheMenuInFrontOfTheBackdrop()
     {

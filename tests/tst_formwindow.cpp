@@ -49,13 +49,13 @@ WindowDefinition keysWindow()
     return window;
 }
 
-// A factory of a window of that name, whose caption is its name.
-form::FormSet::Factory windowNamed(const QString &name)
+// A factory of a window of that name, whose caption is its name unless one is given.
+form::FormSet::Factory windowNamed(const QString &name, const QString &caption = {})
 {
-    return [name] {
+    return [name, caption] {
         WindowDefinition definition = keysWindow();
         definition.name = name;
-        definition.caption = name;
+        definition.caption = caption.isEmpty() ? name : caption;
         return std::make_unique<FormWindow>(definition);
     };
 }
@@ -308,9 +308,9 @@ class TestFormWindow : public QObject {
     void nothingAddedTwice()
     {
         form::FormSet forms;
-        forms.add("Form54", "windows.json: window \"title\"", windowNamed("Form54"));
+        forms.add("Form54", "windows.json: window \"title\"", windowNamed("Form54", "title"));
         try {
-            forms.add("Form54", "tickets.json: ticket 54", windowNamed("Form54"));
+            forms.add("Form54", "tickets.json: ticket 54", windowNamed("Form54", "ticket 54"));
             QFAIL("no error");
         } catch (const form::ContentError &error) {
             QCOMPARE(
@@ -318,7 +318,7 @@ class TestFormWindow : public QObject {
                 QString(
                     R"(tickets.json: ticket 54: its window Form54 has the name of windows.json: window "title")"));
         }
-        QCOMPARE(forms.show("Form54")->windowTitle(), QString("Form54"));
+        QCOMPARE(forms.show("Form54")->windowTitle(), QString("title"));
         forms.deferLoading([] {});
         QVERIFY_THROWS_EXCEPTION(std::logic_error, forms.deferLoading([] {}));
     }

@@ -267,7 +267,7 @@ void checkPlaced(FormWindow *window, const Placed &expected)
 class TestGearTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { setUpSuiteForTests(); }
+    void initTestCase() { setUpProgramForTests(); }
 
     void startsWithTheMenuInFrontOfTheBackdrop()
     {

@@ -79,7 +79,7 @@ const QList<Row> Rows = {
 class TestTaskBar : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { setUpSuiteForTests(); }
+    void initTestCase() { setUpProgramForTests(); }
 
     void entryInTheTaskBar_data()
     {

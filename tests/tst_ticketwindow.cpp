@@ -18,7 +18,7 @@ using form::FormWindow;
 class TestTicketWindow : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { setUpSuiteForTests(); }
+    void initTestCase() { setUpProgramForTests(); }
 
     void scoring_data()
     {

@@ -47,14 +47,19 @@ void applyTabOrder(WindowDefinition &window, const QStringList &order)
     for (int i = 0; i < order.size(); ++i) {
         ControlDefinition *control = window.control(order[i]);
         if (!control)
-            throw ContentError(QStringLiteral("key \"tabOrder\": no control %1").arg(order[i]));
+            throw ContentError(QStringLiteral("key \"tabOrder\": no control %1").arg(named(order[i])));
         control->tabIndex = i;
     }
 }
 
+// A ticket as a fault names it, before its number is known to be one.
 QString ticketContext(const QJsonObject &json)
 {
-    return QStringLiteral("ticket %1").arg(json.value("number").toVariant().toString());
+    const QJsonValue number = json.value("number");
+    if (number.isDouble())
+        return QStringLiteral("ticket %1").arg(number.toVariant().toString());
+    return QStringLiteral("ticket %1")
+        .arg(number.isString() ? quoted(number.toString()) : QStringLiteral("?"));
 }
 
 // Where a ticket of a file is written, for errors.
@@ -63,19 +68,17 @@ QString ticketInFile(const ProgramContent &content, const QString &file, const Q
     return QStringLiteral("%1: %2").arg(content.path(file), ticketContext(json));
 }
 
-QJsonArray reordered(const QJsonArray &offered, const QJsonArray &order)
+// The base's offered answers in the order that positions (from 1) give, each named once.
+QJsonArray reordered(const QJsonArray &offered, const QJsonObject &changes)
 {
+    const IntRange position{1, int(offered.size())};
+    const QList<int> order = intsAt(changes, "offeredOrder", QList<IntRange>(offered.size(), position));
     QJsonArray result;
-    QList<int> used;
-    for (const QJsonValue &position : order) {
-        const int index = position.toInt() - 1;
-        if (!position.isDouble() || index < 0 || index >= offered.size() || used.contains(index))
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        if (order.indexOf(order[i]) != i)
             throw ContentError(QStringLiteral("key \"offeredOrder\" must name each base position once"));
-        used.append(index);
-        result.append(offered[index]);
+        result.append(offered[order[i] - 1]);
     }
-    if (result.size() != offered.size())
-        throw ContentError(QStringLiteral("key \"offeredOrder\" must name each base position once"));
     return result;
 }
 
@@ -84,11 +87,11 @@ QJsonArray renamed(QJsonArray offered, const QJsonObject &renames)
     for (auto it = renames.begin(); it != renames.end(); ++it) {
         const qsizetype index = offered.toVariantList().indexOf(it.key());
         if (index < 0)
-            throw ContentError(QStringLiteral("key \"offeredRenamed\": \"%1\" is not offered").arg(it.key()));
-        if (!it.value().isString())
             throw ContentError(
-                QStringLiteral("key \"offeredRenamed\": the new wording of \"%1\" must be a text")
-                    .arg(it.key()));
+                QStringLiteral("key \"offeredRenamed\": %1 is not offered").arg(quoted(it.key())));
+        if (!it.value().isString())
+            throw ContentError(QStringLiteral("key \"offeredRenamed\": the new wording of %1 must be a text")
+                                   .arg(quoted(it.key())));
         offered[index] = it.value();
     }
     return offered;
@@ -124,7 +127,7 @@ QJsonObject takenTicket(QJsonObject ticket, const QJsonObject &changes)
     }
     // The order first, then the new wordings, whatever the order of the keys in the file.
     if (changes.contains("offeredOrder"))
-        ticket.insert("offered", reordered(arrayAt(ticket, "offered"), arrayAt(changes, "offeredOrder")));
+        ticket.insert("offered", reordered(arrayAt(ticket, "offered"), changes));
     if (changes.contains("offeredRenamed"))
         ticket.insert("offered", renamed(arrayAt(ticket, "offered"), objectAt(changes, "offeredRenamed")));
     return ticket;
@@ -146,7 +149,7 @@ void checkTicket(const Ticket &ticket)
         throw ContentError(QStringLiteral("key \"accepted\" must hold 5 answers"));
     for (const QString &accepted : ticket.acceptedAnswers) {
         if (!ticket.offeredAnswers.contains(accepted))
-            throw ContentError(QStringLiteral("key \"accepted\": \"%1\" is not offered").arg(accepted));
+            throw ContentError(QStringLiteral("key \"accepted\": %1 is not offered").arg(quoted(accepted)));
     }
 }
 
@@ -230,8 +233,9 @@ QList<Ticket> takenTickets(const ProgramContent &content, const QStringList &bas
         const QString basePath = content.path(taken.file);
         // The base ticket alone first, so that a fault of its own names its own file; then either file may be
         // wrong, and the error names both.
-        withinContext(QStringLiteral("%1: %2 (taken by %3)").arg(basePath, ticket, changesPath),
-                      [&] { ticketOf(taken.json); });
+        if (provingContent())
+            withinContext(QStringLiteral("%1: %2 (taken by %3)").arg(basePath, ticket, changesPath),
+                          [&] { ticketOf(taken.json); });
         tickets.append(
             withinContext(QStringLiteral("%1: %2 (taken from %3)").arg(changesPath, ticket, basePath),
                           [&] { return ticketOf(takenTicket(taken.json, changes)); }));
