@@ -41,10 +41,10 @@ void removeControl(WindowDefinition &window, const QString &name)
     window.controls.removeAt(index);
 }
 
-WindowDefinition cardWindow(const ProgramContent &content, const QJsonObject &card,
+WindowDefinition cardWindow(const WindowDefinition &reference, const QJsonObject &card,
                             const AssemblyCard &result)
 {
-    WindowDefinition window = content.window(stringAt(card, "window"));
+    WindowDefinition window = reference;
     window.name = result.windowName();
     window.caption = stringAt(card, "caption");
     if (card.contains("client")) {
@@ -78,17 +78,26 @@ void checkParts(const AssemblyCard &card)
             QStringLiteral("key \"accepted\": %1 is not offered once").arg(quoted(card.acceptedAnswer)));
 }
 
-AssemblyCard cardFromJson(const ProgramContent &content, const QJsonObject &card)
+// A card of the file, where names; a fault of its window, made of the card and the window it names, names
+// both.
+AssemblyCard cardFromJson(const ProgramContent &content, const QJsonObject &card, const QString &where)
 {
-    requireKnownKeys(card, CardKeys);
-    AssemblyCard result;
-    result.number = intAt(card, "number", CardNumbers);
-    result.kind = kindAt(card);
-    result.offeredAnswers = stringsAt(card, "offered");
-    result.acceptedAnswer = stringAt(card, "accepted");
-    result.next = optionalIntAt(card, "next", CardNumbers);
-    checkParts(result);
-    result.window = cardWindow(content, card, result);
+    AssemblyCard result = withinContext(where, [&] {
+        requireKnownKeys(card, CardKeys);
+        AssemblyCard read;
+        read.number = intAt(card, "number", CardNumbers);
+        read.kind = kindAt(card);
+        read.offeredAnswers = stringsAt(card, "offered");
+        read.acceptedAnswer = stringAt(card, "accepted");
+        read.next = optionalIntAt(card, "next", CardNumbers);
+        checkParts(read);
+        return read;
+    });
+    const WindowDefinition reference =
+        withinContext(where, [&] { return content.window(stringAt(card, "window")); });
+    const QString source = QStringLiteral("%1 (its window from %2)").arg(where, reference.source);
+    result.window = withinContext(source, [&] { return cardWindow(reference, card, result); });
+    result.window.source = source;
     return result;
 }
 
@@ -96,23 +105,23 @@ AssemblyCard cardFromJson(const ProgramContent &content, const QJsonObject &card
 
 QList<AssemblyCard> cardsFromFile(const ProgramContent &content, const QString &file)
 {
+    const QString path = content.path(file);
     const QJsonObject &json = content.file(file);
-    const QList<AssemblyCard> cards = withinContext(content.path(file), [&] {
+    const QList<QJsonObject> list = withinContext(path, [&] {
         requireKnownKeys(json, {"cards"});
-        QList<AssemblyCard> read;
-        const QList<QJsonObject> list = objectsAt(json, "cards");
-        if (list.isEmpty())
+        const QList<QJsonObject> listed = objectsAt(json, "cards");
+        if (listed.isEmpty())
             throw ContentError(QStringLiteral("key \"cards\" must list cards"));
-        for (qsizetype i = 0; i < list.size(); ++i) {
-            const QString where = QStringLiteral("card %1").arg(list[i].value("number").toInt(int(i) + 1));
-            read.append(withinContext(where, [&] { return cardFromJson(content, list[i]); }));
-            read.last().window.source = QStringLiteral("%1: %2").arg(content.path(file), where);
-        }
-        return read;
+        return listed;
     });
+    QList<AssemblyCard> cards;
     QList<ChainLink> chain;
-    for (const AssemblyCard &card : cards)
-        chain.append({card.number, card.next, card.window.source});
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QString where =
+            QStringLiteral("%1: card %2").arg(path).arg(list[i].value("number").toInt(int(i) + 1));
+        cards.append(cardFromJson(content, list[i], where));
+        chain.append({cards.last().number, cards.last().next, where});
+    }
     ticket::checkChain(chain, QStringLiteral("card"));
     return cards;
 }

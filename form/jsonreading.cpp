@@ -21,18 +21,20 @@ bool contentProven = false;
 
 bool isWhole(const QJsonValue &value)
 {
-    return value.isDouble() && std::trunc(value.toDouble()) == value.toDouble() &&
-           std::fabs(value.toDouble()) < 1e9;
+    return value.isDouble() && std::trunc(value.toDouble()) == value.toDouble();
 }
 
-void requireWithin(const QString &key, int value, IntRange range)
+// A whole number within its range, compared before it is taken as an int, which it may not fit.
+int within(const QString &key, const QJsonValue &value, IntRange range)
 {
-    if (value < range.lowest || value > range.highest)
+    const double number = value.toDouble();
+    if (number < range.lowest || number > range.highest)
         throw ContentError(QStringLiteral("key %1 must be from %2 to %3, not %4")
                                .arg(quoted(key))
                                .arg(range.lowest)
                                .arg(range.highest)
-                               .arg(value));
+                               .arg(number, 0, 'g', 17));
+    return int(number);
 }
 
 } // namespace
@@ -79,8 +81,7 @@ int intAt(const QJsonObject &json, const QString &key, IntRange range)
     const QJsonValue value = json.value(key);
     if (!isWhole(value))
         wrongType(key, "a whole number");
-    requireWithin(key, value.toInt(), range);
-    return value.toInt();
+    return within(key, value, range);
 }
 
 std::optional<int> optionalIntAt(const QJsonObject &json, const QString &key, IntRange range)
@@ -156,8 +157,7 @@ QList<int> intsAt(const QJsonObject &json, const QString &key, const QList<IntRa
     for (qsizetype i = 0; i < values.size(); ++i) {
         if (!isWhole(values[i]))
             throw wrong();
-        requireWithin(key, values[i].toInt(), ranges[i]);
-        numbers.append(values[i].toInt());
+        numbers.append(within(key, values[i], ranges[i]));
     }
     return numbers;
 }

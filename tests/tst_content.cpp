@@ -537,12 +537,12 @@ class TestContent : public QObject {
                    R"({"number": 7, "offeredOrder": [1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15]})")
             << QStringList()
             << R"(%1/taken.json: ticket 7 (taken from %1/base.json): key "offeredOrder" must name each base position once)";
-        QTest::newRow("position below any whole number a list may hold")
+        QTest::newRow("position below the first, beyond any int")
             << QByteArray(
                    R"({"number": 7, "offeredOrder": [-2147483648, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
                   13, 15]})")
             << QStringList()
-            << R"(%1/taken.json: ticket 7 (taken from %1/base.json): key "offeredOrder" must be 15 whole numbers)";
+            << R"(%1/taken.json: ticket 7 (taken from %1/base.json): key "offeredOrder" must be from 1 to 15, not -2147483648)";
         QTest::newRow("position after the last")
             << QByteArray(
                    R"({"number": 7, "offeredOrder": [16, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15]})")
@@ -726,17 +726,17 @@ class TestContent : public QObject {
             << ":/assembly_test"
             << "card 2"
             << "Label13" << false
-            << R"(:/assembly_test/cards.json: card 2: window Form2: control Label13 is missing)";
+            << R"(:/assembly_test/cards.json: card 2 (its window from :/assembly_test/windows.json: window "questionCard"): window Form2: control Label13 is missing)";
         QTest::newRow("picture card without its count of answers")
             << ":/assembly_test"
             << "card 3"
             << "Label17" << false
-            << R"(:/assembly_test/cards.json: card 3: window Form3: control Label17 is missing)";
+            << R"(:/assembly_test/cards.json: card 3 (its window from :/assembly_test/windows.json: window "pictureCard"): window Form3: control Label17 is missing)";
         QTest::newRow("picture card that leads on without its button")
             << ":/assembly_test"
             << "card 9"
             << "Command4" << false
-            << R"(:/assembly_test/cards.json: card 9: window Form9: control Command4 is missing)";
+            << R"(:/assembly_test/cards.json: card 9 (its window from :/assembly_test/windows.json: window "pictureCard"): window Form9: control Command4 is missing)";
     }
     void controlsThatHandlersUse()
     {
