@@ -107,8 +107,9 @@ WindowDefinition ProgramContent::takenWindow(const QJsonObject &json, const QStr
 
 bool ProgramContent::carriesContentFile(const QString &name) const
 {
-    const bool within = !name.isEmpty() && QDir::cleanPath(name) == name && !QDir::isAbsolutePath(name) &&
-                        name != QLatin1String("..") && !name.startsWith(QLatin1String("../"));
+    const bool within = !name.isEmpty() && !name.contains(QChar(0)) && QDir::cleanPath(name) == name &&
+                        !QDir::isAbsolutePath(name) && name != QLatin1String("..") &&
+                        !name.startsWith(QLatin1String("../"));
     return within && !name.startsWith(PicturesFolder + QLatin1Char('/')) && QFileInfo(path(name)).isFile();
 }
 

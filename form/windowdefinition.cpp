@@ -62,6 +62,13 @@ QStringList keysOfKind(ControlKind kind)
     return CommonKeys;
 }
 
+// Whether the program carries the drawing at path. A NUL names no file; asked of the file system, it would
+// only bring a warning.
+bool carried(const QString &path)
+{
+    return !path.contains(QChar(0)) && QFile::exists(path);
+}
+
 // A key that would do nothing on a control of this kind is an error, not a silent no-op.
 void requireKeysOfKind(ControlKind kind, const QJsonObject &json)
 {
@@ -307,11 +314,11 @@ void checkWindow(const WindowDefinition &window)
 {
     checkWindowShape(window);
     withinContext(QStringLiteral("window %1").arg(named(window.name)), [&] {
-        if (!window.background.isEmpty() && !QFile::exists(window.picturePath(window.background)))
+        if (!window.background.isEmpty() && !carried(window.picturePath(window.background)))
             throw ContentError(QStringLiteral("key \"background\": picture %1 is not carried by the program")
                                    .arg(quoted(window.background)));
         for (const ControlDefinition &control : window.controls) {
-            if (control.kind == ControlKind::Picture && !QFile::exists(window.picturePath(control.picture)))
+            if (control.kind == ControlKind::Picture && !carried(window.picturePath(control.picture)))
                 throw ContentError(
                     QStringLiteral("control %1: key \"picture\": picture %2 is not carried by the program")
                         .arg(named(control.name), quoted(control.picture)));

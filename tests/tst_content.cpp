@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -387,6 +388,16 @@ class TestContent : public QObject {
             << good
             << inWindow +
                    R"(control Image1: key "picture": picture "none.svg" is not carried by the program)";
+        QTest::newRow("picture named with a NUL")
+            << window(
+                   R"({"name": "Image1", "kind": "picture", "picture": "a\u0000.svg", "geometry": [0, 0, 9, 9]})")
+            << good
+            << inWindow +
+                   R"(control Image1: key "picture": picture "a\u0000.svg" is not carried by the program)";
+        QTest::newRow("window taken from a file named with a NUL")
+            << QByteArray(R"({"ticket": {"takes": {"file": "tickets.json\u0000", "window": "ticket"}}})")
+            << good
+            << R"(%1/windows.json: window "ticket": key "takes": the program carries no content file "tickets.json\u0000")";
         QTest::newRow("key that does not apply to the control's kind")
             << window(
                    R"({"name": "Label3", "kind": "label", "geometry": [0, 0, 9, 9], "picture": "drawing.svg"})")
@@ -488,6 +499,8 @@ class TestContent : public QObject {
         QFETCH(QByteArray, windows);
         QFETCH(QByteArray, tickets);
         QFETCH(QString, error);
+        // A name that no file can have is wrong content, not a question for the file system.
+        QTest::failOnWarning(QRegularExpression("Broken filename"));
         ContentFixture fixture({{"windows.json", windows}, {"tickets.json", tickets}});
         const form::ProgramContent content = fixture.content();
         try {
