@@ -88,10 +88,10 @@ class StrictCheck : public nlohmann::json_sax<nlohmann::json> {
     bool number_float(number_float_t, const string_t &) override { return true; }
     bool string(string_t &) override { return true; }
     bool binary(binary_t &) override { return false; } // no JSON text holds one
-    bool start_object(std::size_t) override { return open(true); }
+    bool start_object(std::size_t) override { return open(); }
     bool key(string_t &key) override
     {
-        std::vector<std::string> &keys = m_open.back().keys;
+        std::vector<std::string> &keys = m_open.back();
         if (std::find(keys.begin(), keys.end(), key) != keys.end()) {
             // The key's closing quote is the last byte read.
             m_fault = QStringLiteral("line %1: key %2 is written twice")
@@ -103,7 +103,7 @@ class StrictCheck : public nlohmann::json_sax<nlohmann::json> {
         return true;
     }
     bool end_object() override { return close(); }
-    bool start_array(std::size_t) override { return open(false); }
+    bool start_array(std::size_t) override { return open(); }
     bool end_array() override { return close(); }
     bool parse_error(std::size_t position, const std::string &lastRead,
                      const nlohmann::detail::exception &fault) override
@@ -115,12 +115,7 @@ class StrictCheck : public nlohmann::json_sax<nlohmann::json> {
     }
 
   private:
-    struct Open {
-        bool isObject;
-        std::vector<std::string> keys;
-    };
-
-    bool open(bool isObject)
+    bool open()
     {
         if (m_open.size() == MaxJsonDepth) {
             m_fault = QStringLiteral("%1: nested more than %2 deep")
@@ -128,7 +123,7 @@ class StrictCheck : public nlohmann::json_sax<nlohmann::json> {
                           .arg(MaxJsonDepth);
             return false;
         }
-        m_open.push_back({isObject, {}});
+        m_open.emplace_back();
         return true;
     }
 
@@ -140,7 +135,7 @@ class StrictCheck : public nlohmann::json_sax<nlohmann::json> {
 
     const QByteArray &m_text;
     const qsizetype &m_read;
-    std::vector<Open> m_open;
+    std::vector<std::vector<std::string>> m_open; // the keys of each open object so far; none of a list
     QString m_fault;
 };
 
