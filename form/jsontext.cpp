@@ -40,20 +40,51 @@ class CountedByte {
     qsizetype *m_read;
 };
 
-qsizetype lineAt(const QByteArray &text, qsizetype at)
-{
-    return text.left(at).count('\n') + 1;
-}
+const QByteArray ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
 
-// Line and column, both from 1, of the byte at `at`; a column counts characters, as an editor shows them.
+// Line and column, both from 1, of the byte at `at`, as an editor shows them: a line ends at a line feed, a
+// carriage return or both; a column counts characters, and the byte order mark that may open the text is
+// none.
 QString placeOf(const QByteArray &text, qsizetype at)
 {
     at = std::clamp<qsizetype>(at, 0, text.size());
-    const qsizetype lineStart = text.lastIndexOf('\n', at - 1) + 1;
+    qsizetype line = 1;
     qsizetype column = 1;
-    for (qsizetype i = lineStart; i < at; ++i)
-        column += (text[i] & 0xC0) != 0x80;
-    return QStringLiteral("line %1, column %2").arg(lineAt(text, lineStart)).arg(column);
+    for (qsizetype i = text.startsWith(ByteOrderMark) ? std::min(at, ByteOrderMark.size()) : 0; i < at; ++i) {
+        const char c = text[i];
+        if (c == '\n' || (c == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
+            ++line;
+            column = 1;
+        } else if (c != '\r' && (c & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return QStringLiteral("line %1, column %2").arg(line).arg(column);
+}
+
+// Where the text whose closing quote is at `closing` opens: at the last quote before it that no backslash
+// escapes. No byte of a character beyond ASCII is a quote or a backslash.
+qsizetype openingQuote(const QByteArray &text, qsizetype closing)
+{
+    for (qsizetype at = closing - 1; at >= 0; --at) {
+        if (text[at] != '"')
+            continue;
+        qsizetype backslashes = 0;
+        while (at - backslashes > 0 && text[at - backslashes - 1] == '\\')
+            ++backslashes;
+        if (backslashes % 2 == 0)
+            return at;
+    }
+    return 0;
+}
+
+// The first byte of the top value.
+qsizetype topValueAt(const QByteArray &text)
+{
+    qsizetype at = text.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0;
+    while (at < text.size() && QByteArrayView(" \t\r\n").contains(text[at]))
+        ++at;
+    return at;
 }
 
 // The parser's own words for a fault, without its prefix, its place (counted in bytes) or the text it had
@@ -73,20 +104,32 @@ QString faultOf(const nlohmann::detail::exception &fault, const std::string &las
     return QString::fromStdString(what);
 }
 
-// Follows the parser's events to refuse what RFC 8259 allows but content must not hold: a key written twice
-// in one object, nesting deeper than content needs.
+// Follows the parser's events to refuse what RFC 8259 allows but content must not hold, or what Qt's reader
+// would read otherwise: a top value that is no object, a key written twice in one object, nesting deeper than
+// content needs, a number too small for any but written as one.
 class StrictCheck : public nlohmann::json_sax<nlohmann::json> {
   public:
     StrictCheck(const QByteArray &text, const qsizetype &read) : m_text(text), m_read(read) {}
 
     const QString &fault() const { return m_fault; }
 
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t &) override { return true; }
-    bool string(string_t &) override { return true; }
+    bool null() override { return value(); }
+    bool boolean(bool) override { return value(); }
+    bool number_integer(number_integer_t) override { return value(); }
+    bool number_unsigned(number_unsigned_t) override { return value(); }
+    bool number_float(number_float_t number, const string_t &written) override
+    {
+        // Qt's reader refuses a number that comes to 0 though a digit of it is not 0.
+        const std::string digits = written.substr(0, written.find_first_of("eE"));
+        if (number == 0 && digits.find_first_of("123456789") != std::string::npos) {
+            const QByteArray literal = QByteArray::fromStdString(written);
+            return refuse(
+                m_text.lastIndexOf(literal, m_read - literal.size()),
+                QStringLiteral("number underflow parsing '%1'").arg(QString::fromStdString(written)));
+        }
+        return value();
+    }
+    bool string(string_t &) override { return value(); }
     bool binary(binary_t &) override { return false; } // no JSON text holds one
     bool start_object(std::size_t) override { return open(); }
     bool key(string_t &key) override
@@ -94,35 +137,41 @@ class StrictCheck : public nlohmann::json_sax<nlohmann::json> {
         std::vector<std::string> &keys = m_open.back();
         if (std::find(keys.begin(), keys.end(), key) != keys.end()) {
             // The key's closing quote is the last byte read.
-            m_fault = QStringLiteral("line %1: key %2 is written twice")
-                          .arg(lineAt(m_text, m_read - 1))
-                          .arg(quoted(QString::fromStdString(key)));
-            return false;
+            return refuse(openingQuote(m_text, m_read - 1),
+                          QStringLiteral("key %1 is written twice").arg(quoted(QString::fromStdString(key))));
         }
         keys.push_back(key);
         return true;
     }
     bool end_object() override { return close(); }
-    bool start_array(std::size_t) override { return open(); }
+    bool start_array(std::size_t) override { return value() && open(); }
     bool end_array() override { return close(); }
     bool parse_error(std::size_t position, const std::string &lastRead,
                      const nlohmann::detail::exception &fault) override
     {
         // The parser has counted the byte it stopped at.
-        m_fault =
-            QStringLiteral("%1: %2").arg(placeOf(m_text, qsizetype(position) - 1), faultOf(fault, lastRead));
-        return false;
+        return refuse(qsizetype(position) - 1, faultOf(fault, lastRead));
     }
 
   private:
+    bool refuse(qsizetype at, const QString &fault)
+    {
+        m_fault = QStringLiteral("%1: %2").arg(placeOf(m_text, at), fault);
+        return false;
+    }
+
+    // Any value but an object, which only open() begins: none may stand at the top.
+    bool value()
+    {
+        if (m_open.empty())
+            return refuse(topValueAt(m_text), QStringLiteral("the text must be one JSON object"));
+        return true;
+    }
+
     bool open()
     {
-        if (m_open.size() == MaxJsonDepth) {
-            m_fault = QStringLiteral("%1: nested more than %2 deep")
-                          .arg(placeOf(m_text, m_read - 1))
-                          .arg(MaxJsonDepth);
-            return false;
-        }
+        if (m_open.size() == MaxJsonDepth)
+            return refuse(m_read - 1, QStringLiteral("nested more than %1 deep").arg(MaxJsonDepth));
         m_open.emplace_back();
         return true;
     }
@@ -149,6 +198,13 @@ void requireStrictJson(const QByteArray &text)
     if (!nlohmann::json::sax_parse(CountedByte(begin, &read), CountedByte(begin + text.size(), &read),
                                    &check))
         throw ContentError(check.fault());
+    // Qt's reader drops one at the start of a text, so that a key could stand twice in its object unseen; and
+    // no editor shows it. The parser has taken the text, so that every one lies within a text.
+    const qsizetype first = text.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0;
+    if (const qsizetype at = text.indexOf(ByteOrderMark, first); at >= 0)
+        throw ContentError(
+            placeOf(text, at) +
+            QStringLiteral(": a zero-width no-break space, which no editor shows, must be written \\uFEFF"));
 }
 
 QJsonObject jsonObjectFromText(const QByteArray &text)
@@ -163,12 +219,9 @@ QJsonObject jsonObjectFromProvenText(const QByteArray &text)
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError)
         throw ContentError(QStringLiteral("%1: %2").arg(placeOf(text, error.offset), error.errorString()));
-    if (!document.isObject()) {
-        qsizetype start = text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-        while (start < text.size() && QByteArrayView(" \t\r\n").contains(text[start]))
-            ++start;
-        throw ContentError(placeOf(text, start) + QStringLiteral(": the text must be one JSON object"));
-    }
+    if (!document.isObject())
+        throw ContentError(placeOf(text, topValueAt(text)) +
+                           QStringLiteral(": the text must be one JSON object"));
     return document.object();
 }
 

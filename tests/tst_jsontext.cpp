@@ -22,6 +22,8 @@ class TestJsonText : public QObject {
         QTest::newRow("blanks of every kind around the values")
             << QByteArray("\t\r\n {\n\t\"a\" :\r\n[ 1 ,2 ]\n}\n\n");
         QTest::newRow("a byte order mark before it") << QByteArray("\xEF\xBB\xBF{\"a\": 1}");
+        QTest::newRow("zeros written with any exponent, and the smallest numbers there are")
+            << QByteArray(R"({"z": [0e-400, -0.000e999, 0E+5], "small": [4.9e-324, 2.5e-324, 1e-320]})");
     }
     void soundText()
     {
@@ -110,12 +112,45 @@ class TestJsonText : public QObject {
                    .arg(6 + form::MaxJsonDepth)
                    .arg(form::MaxJsonDepth);
         QTest::newRow("a key written twice after texts that hold quotes, braces and line breaks")
-            << QByteArray("{\"a\": \"x\\\"{[\\n\", \"b\": {\"c\": \"}\",\n\"d\": \"\\\"\"},\n\"a\": 2}")
-            << R"(line 3: key "a" is written twice)";
+            << QByteArray("{\"a\": \"x\\\"{[\\n\", \"b\": {\"c\": \"}\",\n\"d\": \"\\\"\"},\n  \"a\": 2}")
+            << R"(line 3, column 3: key "a" is written twice)";
         QTest::newRow("a key written twice, once with an escape")
-            << QByteArray(R"({"a": 1, "\u0061": 2})") << R"(line 1: key "a" is written twice)";
+            << QByteArray(R"({"a": 1, "\u0061": 2})") << R"(line 1, column 10: key "a" is written twice)";
         QTest::newRow("a key that holds a line break, written twice, on one line of its fault")
-            << QByteArray(R"({"x\ny": 1, "x\ny": 2})") << R"(line 1: key "x\ny" is written twice)";
+            << QByteArray(R"({"x\ny": 1, "x\ny": 2})") << R"(line 1, column 13: key "x\ny" is written twice)";
+        QTest::newRow("a key written twice that ends in an escaped backslash after an escaped quote")
+            << QByteArray("{\"\\\"\\\\\": 1, \"\\\"\\\\\": 2}")
+            << "line 1, column 13: key \"\\\"\\\\\" is written twice";
+        QTest::newRow("a key in Cyrillic written twice, its column in characters")
+            << QByteArray("{\"ключ\": 1, \"ключ\": 2}")
+            << R"(line 1, column 13: key "ключ" is written twice)";
+
+        QTest::newRow("a comment at the top of a file of several lines")
+            << QByteArray("// the menu and the backdrop\n{\n\"a\": 1\n}\n")
+            << "line 1, column 1: " + value + "invalid literal";
+        QTest::newRow("a byte order mark, which no editor shows, then a comma where a key belongs")
+            << QByteArray("\xEF\xBB\xBF{,}")
+            << "line 1, column 2: syntax error while parsing object key - unexpected ','; expected string "
+               "literal";
+        QTest::newRow("lines that end as Windows ends them")
+            << QByteArray("{\r\n\"a\": [1,]\r\n}")
+            << "line 2, column 9: " + value + "unexpected ']'; expected '[', '{', or a literal";
+        QTest::newRow("lines that end in a carriage return alone")
+            << QByteArray("{\r\"a\": 1,\r\"a\": 2}") << R"(line 3, column 1: key "a" is written twice)";
+        QTest::newRow("a zero-width no-break space opening a key, which Qt's reader would drop")
+            << QByteArray("{\"a\": 1, \"\xEF\xBB\xBF"
+                          "a\": 2}")
+            << R"(line 1, column 11: a zero-width no-break space, which no editor shows, must be written \uFEFF)";
+        QTest::newRow("a zero-width no-break space within a text after a byte order mark")
+            << QByteArray("\xEF\xBB\xBF{\"a\": \"Вал\xEF\xBB\xBF\"}")
+            << R"(line 1, column 11: a zero-width no-break space, which no editor shows, must be written \uFEFF)";
+        QTest::newRow("a number that comes to 0, which Qt's reader refuses")
+            << QByteArray("{\"a\": [1,\n  -2.5e-400]}")
+            << "line 2, column 3: number underflow parsing '-2.5e-400'";
+        QTest::newRow("a number, not an object")
+            << QByteArray(" 7") << "line 1, column 2: the text must be one JSON object";
+        QTest::newRow("a list after a byte order mark")
+            << QByteArray("\xEF\xBB\xBF[{}]") << "line 1, column 1: the text must be one JSON object";
     }
     void faults()
     {
