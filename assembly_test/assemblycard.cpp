@@ -52,7 +52,7 @@ WindowDefinition cardWindow(const WindowDefinition &reference, const QJsonObject
         window.clientWidth = client[0];
         window.clientHeight = client[1];
     }
-    for (const QString &name : stringsAt(card, "remove"))
+    for (const QString &name : distinctStringsAt(card, "remove"))
         removeControl(window, name);
     applyControlChanges(window, taskLabel(result.kind), {{"text", stringAt(card, "task")}});
     applyControlChanges(window, controlChangesAt(card, "controls"));
@@ -87,7 +87,7 @@ AssemblyCard cardFromJson(const ProgramContent &content, const QJsonObject &card
         AssemblyCard read;
         read.number = intAt(card, "number", CardNumbers);
         read.kind = kindAt(card);
-        read.offeredAnswers = stringsAt(card, "offered");
+        read.offeredAnswers = distinctStringsAt(card, "offered");
         read.acceptedAnswer = stringAt(card, "accepted");
         read.next = optionalIntAt(card, "next", CardNumbers);
         checkParts(read);

@@ -35,9 +35,9 @@ struct AssemblyCard {
 // Every card of a content file ({"cards": [...]}, not empty), in file order. A card names its reference
 // window of windows.json ("window") and gives its "caption", its "task" text, and optionally its "client"
 // area, the controls it lacks ("remove") and its control changes ("controls"). Reading is strict: a wrong key
-// or value, a change or removal naming no control, or a question card whose parts are not 15 ending with "Не
-// знаю" with the accepted one offered once, or a chain of cards that breaks, is a ContentError naming the
-// file, the card and the key.
+// or value, a change or removal naming no control or one named twice, or a question card whose parts are not
+// 15 ending with "Не знаю", each once, the accepted one among them, or a chain of cards that breaks, is a
+// ContentError naming the file, the card and the key.
 QList<AssemblyCard> cardsFromFile(const form::ProgramContent &content, const QString &file);
 
 } // namespace assemblytest

@@ -9,7 +9,7 @@ using namespace form;
 using namespace ticket;
 
 ControlTest::ControlTest(const QString &contentFolder)
-    : TicketProgram(contentFolder, QStringLiteral("tickets-*.json"))
+    : TicketProgram(contentFolder, TicketOrder::Chain, QStringLiteral("tickets-*.json"))
 {
     // The sum of points starts at 0; the count and the average start unset.
     m_totals.totalPoints = 0;

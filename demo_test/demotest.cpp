@@ -24,7 +24,7 @@ TicketRules demoTicketRules(FormSet &forms, const Ticket &content)
 } // namespace
 
 DemoTest::DemoTest(const QString &contentFolder)
-    : TicketProgram(contentFolder, QStringLiteral("tickets.json"),
+    : TicketProgram(contentFolder, TicketOrder::Chain, QStringLiteral("tickets.json"),
                     QStringLiteral("control_test/content/tickets-*.json"))
 {
     // The sum of points starts at 0; the count and the average start unset.

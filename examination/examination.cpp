@@ -16,7 +16,8 @@ Examination::Examination(std::unique_ptr<RandomSource> random)
 }
 
 Examination::Examination(const QString &contentFolder, std::unique_ptr<RandomSource> random)
-    : ExamValues{std::move(random), {}}, TicketProgram(contentFolder, QStringLiteral("tickets-*.json"))
+    : ExamValues{std::move(random), {}},
+      TicketProgram(contentFolder, TicketOrder::Menu, QStringLiteral("tickets-*.json"))
 {
     const WindowDefinition backdrop = m_content.window(QStringLiteral("backdrop"));
     const WindowDefinition menu = m_content.window(QStringLiteral("menu"));

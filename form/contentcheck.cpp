@@ -31,11 +31,15 @@ void checkEachPictureShown(const FormSet &forms, const ProgramContent &content)
 } // namespace
 
 void checkProgramContent(FormSet &forms, const ProgramContent &content, const QString &firstWindow,
-                         const QString &firstSource)
+                         const QString &firstSource, const QStringList &takenElsewhere)
 {
     content.checkEachWindow();
     forms.makeEach();
     forms.checkOpenings(firstWindow, firstSource);
+    QList<const WindowDefinition *> made;
+    for (const FormWindow *window : forms.made())
+        made.append(&window->definition());
+    content.checkEachWindowShown(made, takenElsewhere);
     content.checkEachFileRead();
     checkEachPictureShown(forms, content);
 }

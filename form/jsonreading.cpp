@@ -144,6 +144,17 @@ QStringList stringsAt(const QJsonObject &json, const QString &key)
     return strings;
 }
 
+QStringList distinctStringsAt(const QJsonObject &json, const QString &key)
+{
+    const QStringList strings = stringsAt(json, key);
+    for (qsizetype i = 0; i < strings.size(); ++i) {
+        if (strings.indexOf(strings[i]) != i)
+            throw ContentError(
+                QStringLiteral("key %1: %2 is written twice").arg(quoted(key), quoted(strings[i])));
+    }
+    return strings;
+}
+
 QList<int> intsAt(const QJsonObject &json, const QString &key, const QList<IntRange> &ranges)
 {
     const QJsonArray values = arrayAt(json, key);

@@ -29,6 +29,9 @@ QJsonObject objectAt(const QJsonObject &json, const QString &key);
 QJsonArray arrayAt(const QJsonObject &json, const QString &key);
 QList<QJsonObject> objectsAt(const QJsonObject &json, const QString &key);
 QStringList stringsAt(const QJsonObject &json, const QString &key);
+// A list that a program looks names up in, or takes entries from one by one: a text written twice there would
+// be found once, or taken twice.
+QStringList distinctStringsAt(const QJsonObject &json, const QString &key);
 // Whole numbers, one for each range, each within its own.
 QList<int> intsAt(const QJsonObject &json, const QString &key, const QList<IntRange> &ranges);
 

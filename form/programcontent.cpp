@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QJsonDocument>
 
 namespace form {
 
@@ -51,6 +52,12 @@ const QJsonObject &ProgramContent::file(const QString &name) const
 
 WindowDefinition ProgramContent::window(const QString &key) const
 {
+    m_asked.insert(key);
+    return read(key);
+}
+
+WindowDefinition ProgramContent::read(const QString &key) const
+{
     if (const auto read = m_windows.find(key); read != m_windows.end())
         return read->second;
     const QString where = QStringLiteral("%1: window %2").arg(path(WindowsFile), quoted(key));
@@ -66,6 +73,7 @@ WindowDefinition ProgramContent::window(const QString &key) const
         json.contains("takes") ? takenWindow(json, where)
                                : withinContext(where, [&] { return windowFromJson(json, pictureFolder()); });
     window.source = where;
+    window.key = key;
     withinContext(where, [&] { checkWindow(window); });
     return m_windows.emplace(key, window).first->second;
 }
@@ -76,6 +84,10 @@ WindowDefinition ProgramContent::takenWindow(const QJsonObject &json, const QStr
         const QJsonObject takes = objectAt(json, "takes");
         requireKnownKeys(takes, {"file", "window"});
         const QString taken = requiredStringAt(takes, "file");
+        // A window of its own file would stand there twice, and a name would belong to two windows.
+        if (taken == WindowsFile)
+            throw ContentError(QStringLiteral("a window is taken from another program's windows, not from %1")
+                                   .arg(WindowsFile));
         if (!carriesContentFile(taken))
             throw ContentError(QStringLiteral("the program carries no content file %1").arg(quoted(taken)));
         return std::pair(taken, requiredStringAt(takes, "window"));
@@ -116,7 +128,28 @@ bool ProgramContent::carriesContentFile(const QString &name) const
 void ProgramContent::checkEachWindow() const
 {
     for (const QString &key : file(WindowsFile).keys())
-        window(key);
+        read(key);
+}
+
+void ProgramContent::checkEachWindowShown(const QList<const WindowDefinition *> &made,
+                                          const QStringList &takenElsewhere) const
+{
+    std::map<QString, QString> keysByName;
+    for (const QString &key : file(WindowsFile).keys()) {
+        const WindowDefinition definition = read(key);
+        const QString where = QStringLiteral("%1: window %2").arg(path(WindowsFile), quoted(key));
+        if (!m_asked.count(key) && !takenElsewhere.contains(key))
+            throw ContentError(
+                where + QStringLiteral(": the program makes no window of it, and no other program takes it"));
+        if (const auto [other, first] = keysByName.emplace(definition.name, key); !first)
+            throw ContentError(QStringLiteral("%1: its name %2 is that of window %3")
+                                   .arg(where, named(definition.name), quoted(other->second)));
+        for (const WindowDefinition *window : made) {
+            if (window->name == definition.name && window->key != key)
+                throw ContentError(QStringLiteral("%1: its name %2 is that of %3")
+                                       .arg(where, named(definition.name), window->source));
+        }
+    }
 }
 
 void ProgramContent::checkEachFileRead() const
@@ -128,6 +161,23 @@ void ProgramContent::checkEachFileRead() const
             throw ContentError(
                 QStringLiteral("%1: carried, but the program reads nothing of it").arg(path(name)));
     }
+}
+
+QStringList windowsTakenFrom(const QString &file, const QStringList &windowFiles)
+{
+    QStringList taken;
+    for (const QString &windowFile : windowFiles) {
+        QFile read(windowFile);
+        if (!read.open(QIODevice::ReadOnly))
+            continue;
+        const QJsonObject windows = QJsonDocument::fromJson(read.readAll()).object();
+        for (const QJsonValue &window : windows) {
+            const QJsonObject takes = window.toObject().value("takes").toObject();
+            if (takes.value("file").toString() == file)
+                taken.append(takes.value("window").toString());
+        }
+    }
+    return taken;
 }
 
 } // namespace form

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <map>
+#include <set>
 
 namespace form {
 
@@ -26,18 +27,26 @@ class ProgramContent {
     // A content file, read once; its errors name it.
     const QJsonObject &file(const QString &name) const;
 
-    // A window of windows.json, read and checked. A window that "takes" another program's window
-    // ({"file", "window"}) is that window with the keys given beside it replaced, its "controls" changed
-    // control by control and its "added" controls put behind the others of their container. A fault of the
-    // window taken, read alone, names its own file; any other names this program's windows.json.
+    // A window of windows.json that the program makes windows of, read and checked. A window that "takes"
+    // another program's window ({"file", "window"}; never one of this file) is that window with the keys
+    // given beside it replaced, its "controls" changed control by control and its "added" controls put behind
+    // the others of their container. A fault of the window taken, read alone, names its own file; any other
+    // names this program's windows.json.
     WindowDefinition window(const QString &key) const;
 
     // The build's checks that nothing carried is ignored: every window of windows.json reads and checks, and
     // every file carried (but the drawings) has been read.
     void checkEachWindow() const;
     void checkEachFileRead() const;
+    // The build's check, once the program has made its windows (made), that every window of windows.json
+    // shows: the program makes windows of it, or another program takes it (takenElsewhere: their keys). Each
+    // name belongs to one window: no two windows of windows.json share one, and a window made bearing one is
+    // made from the window that does.
+    void checkEachWindowShown(const QList<const WindowDefinition *> &made,
+                              const QStringList &takenElsewhere) const;
 
   private:
+    WindowDefinition read(const QString &key) const;
     // A file of content that the program carries: no folder, no drawing, nothing outside its own folder.
     bool carriesContentFile(const QString &name) const;
     WindowDefinition takenWindow(const QJsonObject &json, const QString &where) const;
@@ -45,6 +54,11 @@ class ProgramContent {
     QString m_folder;
     mutable std::map<QString, QJsonObject> m_files;        // by name, each read once
     mutable std::map<QString, WindowDefinition> m_windows; // by key, each read once
+    mutable std::set<QString> m_asked;                     // the keys of the windows the program makes
 };
+
+// The keys of the windows that the windows files given, of other programs, take from file, as they name it
+// ("control_test/content/windows.json"). A file that does not read is left to its own program's check.
+QStringList windowsTakenFrom(const QString &file, const QStringList &windowFiles);
 
 } // namespace form

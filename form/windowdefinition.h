@@ -67,6 +67,7 @@ struct WindowDefinition {
     QList<ControlDefinition> controls;
     QString pictureFolder; // the program's resource folder of rendered drawings
     QString source;        // where it is written, for the errors found once it is built
+    QString key;           // of the definition in its program's windows file that it is made from
 
     const ControlDefinition *control(const QString &name) const;
     ControlDefinition *control(const QString &name);

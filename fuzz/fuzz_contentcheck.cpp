@@ -245,7 +245,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray original = readFile(path);
     writeFile(path, input.mid(lineEnd + 1));
     const QString fault = form::contentFault<SUITE_PROGRAM_CLASS>(
-        contentCopy->path(), QStringLiteral(SUITE_FIRST_WINDOW), QStringLiteral("programs.tsv"));
+        contentCopy->path(), QStringLiteral(SUITE_FIRST_WINDOW), QStringLiteral("programs.tsv"), {});
     writeFile(path, original);
     for (const QString &line : fault.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         if (!line.startsWith(contentCopy->path() + QLatin1Char('/')) &&

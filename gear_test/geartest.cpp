@@ -20,7 +20,7 @@ TicketRules gearTicketRules(RunningTotals &totals, GearTestState &state, std::fu
 }
 
 GearTest::GearTest(const QString &contentFolder)
-    : TicketProgram(contentFolder, QStringLiteral("tickets.json"),
+    : TicketProgram(contentFolder, TicketOrder::Menu, QStringLiteral("tickets.json"),
                     QStringLiteral("examination/content/tickets-*.json"))
 {
     const WindowDefinition backdrop = m_content.window(QStringLiteral("backdrop"));

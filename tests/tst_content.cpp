@@ -29,6 +29,7 @@
 using form::ControlKind;
 using form::FormWindow;
 using ticket::Ticket;
+using ticket::TicketOrder;
 
 namespace {
 
@@ -86,7 +87,10 @@ class ContentFixture {
     QString folder() const { return m_dir.path(); }
     form::ProgramContent content() const { return form::ProgramContent(folder()); }
     // Every ticket of the fixture's tickets.json.
-    QList<Ticket> tickets() const { return ticket::ticketsFromFiles(content(), {"tickets.json"}); }
+    QList<Ticket> tickets() const
+    {
+        return ticket::ticketsFromFiles(content(), {"tickets.json"}, TicketOrder::Chain);
+    }
 
   private:
     QTemporaryDir m_dir;
@@ -146,7 +150,7 @@ void makeWindow(const QString &folder, const QString &window, const form::Window
 // A program of the fixture's tickets in a chain.
 class ChainProgram : public ticket::TicketProgram {
   public:
-    explicit ChainProgram(const QString &folder) : TicketProgram(folder, "tickets.json")
+    explicit ChainProgram(const QString &folder) : TicketProgram(folder, TicketOrder::Chain, "tickets.json")
     {
         addTicketsWhenNeeded([this] { return readTickets(); }, "ticket",
                              [](const Ticket &) { return ticket::TicketRules(); });
@@ -413,7 +417,7 @@ class TestContent : public QObject {
         QTest::newRow("key written twice in a control")
             << window(
                    R"({"name": "Label3", "kind": "label", "geometry": [0, 0, 9, 9], "text": "a", "text": "b"})")
-            << good << R"(%1/windows.json: line 1: key "text" is written twice)";
+            << good << R"(%1/windows.json: line 1, column 222: key "text" is written twice)";
         QTest::newRow("malformed windows file") << QByteArray(R"({"ticket": {)") << good
                                                 << "%1/windows.json: line 1, column 13: syntax error while "
                                                    "parsing object key - unexpected end of "
@@ -446,7 +450,7 @@ class TestContent : public QObject {
             << R"(%1/tickets.json: key "tickts" is unknown)";
         QTest::newRow("key written twice in a ticket")
             << Reference << ticketJson(R"(, "task": "again")")
-            << R"(%1/tickets.json: line 4: key "task" is written twice)";
+            << R"(%1/tickets.json: line 4, column 48: key "task" is written twice)";
         QTest::newRow("ticket number 0")
             << Reference << R"({"tickets": [)" + ticketObject(0, {}) + "]}"
             << R"(%1/tickets.json: ticket 0: key "number" must be from 1 to 999, not 0)";
@@ -583,7 +587,8 @@ class TestContent : public QObject {
             {{"base.json", ticketJson(R"(, "next": 8, "controls": {"Label3": {"text": "x"}})")},
              {"taken.json", R"({"tickets": [)" + changes + "]}"}});
         try {
-            const QList<Ticket> taken = ticket::takenTickets(fixture.content(), {"base.json"}, "taken.json");
+            const QList<Ticket> taken =
+                ticket::takenTickets(fixture.content(), {"base.json"}, "taken.json", TicketOrder::Chain);
             QVERIFY2(error.isEmpty(), "no error");
             QCOMPARE(taken.size(), 1);
             QCOMPARE(taken[0].offeredAnswers, offered);
@@ -600,7 +605,7 @@ class TestContent : public QObject {
         ContentFixture fixture({{"base.json", ticketJson(R"(, "answers": [])")},
                                 {"taken.json", R"({"tickets": [{"number": 7}]})"}});
         try {
-            ticket::takenTickets(fixture.content(), {"base.json"}, "taken.json");
+            ticket::takenTickets(fixture.content(), {"base.json"}, "taken.json", TicketOrder::Chain);
             QFAIL("no error");
         } catch (const form::ContentError &caught) {
             QCOMPARE(caught.message(), fixture.folder() + R"(/base.json: ticket 7 (taken by )" +
@@ -615,7 +620,8 @@ class TestContent : public QObject {
               ticketJson(R"(, "next": 8, "controls": {"Label3": {"text": "x", "visible": false}})")},
              {"taken.json",
               R"({"tickets": [{"number": 7, "next": null, "controls": {"Label3": {"text": "y"}}}]})"}});
-        const Ticket taken = ticket::takenTickets(fixture.content(), {"base.json"}, "taken.json").first();
+        const Ticket taken =
+            ticket::takenTickets(fixture.content(), {"base.json"}, "taken.json", TicketOrder::Chain).first();
         QVERIFY(!taken.next);
         const QJsonObject label = taken.controlChanges["Label3"].toObject();
         QCOMPARE(label["text"].toString(), QStringLiteral("y"));

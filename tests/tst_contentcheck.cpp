@@ -20,11 +20,13 @@
 
 namespace {
 
-using Check = std::function<QString(const QString &folder, const QString &firstWindow)>;
+using Check = std::function<QString(const QString &folder, const QString &firstWindow,
+                                    const QStringList &takenElsewhere)>;
 
-template <typename Program> QString check(const QString &folder, const QString &firstWindow)
+template <typename Program>
+QString check(const QString &folder, const QString &firstWindow, const QStringList &takenElsewhere)
 {
-    return form::contentFault<Program>(folder, firstWindow, QStringLiteral("programs.tsv"));
+    return form::contentFault<Program>(folder, firstWindow, QStringLiteral("programs.tsv"), takenElsewhere);
 }
 
 struct Deliverable {
@@ -70,6 +72,7 @@ void writeObject(const QString &path, const QJsonObject &json)
 //   appendTicket <file> <number> <new number> a copy of the ticket, which the ticket then leads to
 //   dropControl <file> <window> <control>
 //   write <file> <text>                      a file the program does not carry
+//   taker <file> <text>                      another program's windows file, outside the copy
 class ContentCopy {
   public:
     explicit ContentCopy(const QString &resources)
@@ -85,10 +88,12 @@ class ContentCopy {
     }
 
     QString folder() const { return m_dir.path(); }
+    QStringList takers() const { return m_takers; }
     QString path(const QString &file) const { return m_dir.filePath(file); }
     // The line of the last replacement, and the column of its last character.
     int editedLine() const { return m_line; }
     int editedColumn() const { return m_column; }
+    int editedFirstColumn() const { return m_firstColumn; }
 
     void edit(const QStringList &edit)
     {
@@ -98,7 +103,10 @@ class ContentCopy {
             replace(file, edit[2], edit[3]);
         else if (what == "write")
             writeFile(file, edit[2].toUtf8());
-        else if (what == "dropControl")
+        else if (what == "taker") {
+            m_takers.append(m_otherPrograms.filePath(QString(edit[1]).replace('/', '-')));
+            writeFile(m_takers.last(), edit[2].toUtf8());
+        } else if (what == "dropControl")
             dropControl(file, edit[2], edit[3]);
         else
             changeTickets(file, what, edit[2].toInt(), edit.value(3).toInt());
@@ -114,7 +122,8 @@ class ContentCopy {
         const qsizetype at = content.indexOf(text);
         QVERIFY2(at >= 0, qPrintable(text));
         m_line = int(content.left(at).count(QLatin1Char('\n'))) + 1;
-        m_column = int(at + newText.size() - 1 - content.lastIndexOf(QLatin1Char('\n'), at));
+        m_firstColumn = int(at - content.lastIndexOf(QLatin1Char('\n'), at));
+        m_column = m_firstColumn + int(newText.size()) - 1;
         writeFile(file, content.replace(at, text.size(), newText).toUtf8());
     }
 
@@ -156,8 +165,11 @@ class ContentCopy {
     }
 
     QTemporaryDir m_dir;
+    QTemporaryDir m_otherPrograms;
+    QStringList m_takers;
     int m_line = 0;
     int m_column = 0;
+    int m_firstColumn = 0;
 };
 
 } // namespace
@@ -167,8 +179,8 @@ class TestContentCheck : public QObject {
   private slots:
     void initTestCase() { setUpSuiteForTests(); }
 
-    // %1 stands for the copy's folder, %2 for the line of the last replacement and %3 for the column of its
-    // last character.
+    // %1 stands for the copy's folder, %2 for the line of the last replacement, %3 for the column of its last
+    // character and %4 for that of its first.
     void faultsStopTheBuild_data()
     {
         QTest::addColumn<QString>("program");
@@ -222,8 +234,8 @@ class TestContentCheck : public QObject {
         QTest::newRow("a key written twice in a ticket")
             << "kalmerot"
             << "Form54"
-            << QList<QStringList>{{"replace", "tickets-01-17.json", R"("task": )", R"("task": "", "task": )"}}
-            << QStringList{R"(%1/tickets-01-17.json: line %2: key "task" is written twice)"};
+            << QList<QStringList>{{"replace", "tickets-01-17.json", R"("list": )", R"("task": "", "list": )"}}
+            << QStringList{R"(%1/tickets-01-17.json: line %2, column %4: key "task" is written twice)"};
         QTest::newRow("a backslash before a letter that is no escape, in a file another program takes")
             << "quistelar"
             << "Form1"
@@ -255,6 +267,103 @@ class TestContentCheck : public QObject {
             << QStringList{
                    R"(%1/tickets-01-17.json: ticket 1 (its window from %1/windows.json: window "ticket"): key "task": the window has no control Label3 for it)"};
 
+        QTest::newRow("a comment at the top of a file")
+            << "dorvelik"
+            << "Form1"
+            << QList<QStringList>{{"replace", "windows.json", "{", "// the menu and the backdrop\n{"}}
+            << QStringList{
+                   "%1/windows.json: line 1, column 1: syntax error while parsing value - invalid literal"};
+        QTest::newRow("an accepted answer written twice, so that the ticket's points cannot all be reached")
+            << "kalmerot"
+            << "Form54"
+            << QList<QStringList>{{"replace", "tickets-33-53.json",
+                                   "\"Резьбовое соединение\",\n      \"Штифтовое",
+                                   "\"Шпоночное соединение\",\n      \"Штифтовое"}}
+            << QStringList{
+                   R"(%1/tickets-33-53.json: ticket 47: key "accepted": "Шпоночное соединение" is accepted twice but offered once)"};
+        QTest::newRow("an accepted answer offered twice, so that it would score twice")
+            << "kalmerot"
+            << "Form54"
+            << QList<QStringList>{{"replace", "tickets-33-53.json",
+                                   "\"Шпоночное соединение\",\n      \"Шкив\"",
+                                   "\"Шпоночное соединение\",\n      \"Шпоночное соединение\""}}
+            << QStringList{
+                   R"(%1/tickets-33-53.json: ticket 47: key "accepted": "Шпоночное соединение" is accepted once but offered twice)"};
+        QTest::newRow("an answer that is not accepted, offered twice")
+            << "kalmerot"
+            << "Form54"
+            << QList<QStringList>{{"replace", "tickets-33-53.json", "\"Подшипник качения\",\n      \"Вал\"",
+                                   "\"Вал\",\n      \"Вал\""}}
+            << QStringList{R"(%1/tickets-33-53.json: ticket 47: key "offered": "Вал" is written twice)"};
+        QTest::newRow("a control named twice in a tab order")
+            << "trivask"
+            << "Form57"
+            << QList<QStringList>{{"replace", "tickets-01-15.json", R"(["Combo1", "Command1", "Command2")",
+                                   R"(["Combo1", "Command1", "Combo1")"}}
+            << QStringList{R"(%1/tickets-01-15.json: ticket 1: key "tabOrder": "Combo1" is written twice)"};
+        QTest::newRow("a next ticket in the examination, whose menu hands its tickets over")
+            << "trivask"
+            << "Form57"
+            << QList<QStringList>{{"replace", "tickets-24-38.json", R"("number": 29,)",
+                                   R"("number": 29, "next": 30,)"}}
+            << QStringList{
+                   R"(%1/tickets-24-38.json: ticket 29: key "next" does not apply: the program's menu hands its tickets over)"};
+        QTest::newRow("a next ticket in the gear test, whose menu hands its tickets over")
+            << "dorvelik"
+            << "Form1"
+            << QList<QStringList>{{"replace", "tickets.json", R"("number": 20,)",
+                                   R"("number": 20, "next": null,)"}}
+            << QStringList{
+                   R"(%1/tickets.json: ticket 20 (taken from %1/examination/content/tickets-18-23.json): key "next" does not apply: the program's menu hands its tickets over)"};
+        QTest::newRow("a part offered twice on a card")
+            << "zelvorn"
+            << "Form1"
+            << QList<QStringList>{{"replace", "cards.json", "\"Коническое колесо\",\n      \"Шкив\"",
+                                   "\"Шкив\",\n      \"Шкив\""}}
+            << QStringList{R"(%1/cards.json: card 2: key "offered": "Шкив" is written twice)"};
+        QTest::newRow("a control a card removes, named twice")
+            << "zelvorn"
+            << "Form1"
+            << QList<QStringList>{{"replace", "cards.json", R"("remove": ["Command4"])",
+                                   R"("remove": ["Command4", "Command4"])"}}
+            << QStringList{
+                   R"(%1/cards.json: card 11 (its window from %1/windows.json: window "pictureCard"): key "remove": "Command4" is written twice)"};
+        const QString extra =
+            R"({"extra": {"name": "Form98", "caption": "x", "client": [1000, 1000], "border": "fixed", "controls": []},)";
+        QTest::newRow("a window that no program shows")
+            << "kalmerot"
+            << "Form54" << QList<QStringList>{{"replace", "windows.json", "{", extra}}
+            << QStringList{
+                   R"(%1/windows.json: window "extra": the program makes no window of it, and no other program takes it)"};
+        QTest::newRow("a window that only another program shows")
+            << "kalmerot"
+            << "Form54"
+            << QList<
+                   QStringList>{{"replace", "windows.json", "{", extra},
+                                {"taker", "demo_test/content/windows.json",
+                                 R"({"ticket": {"takes": {"file": "control_test/content/windows.json", "window": "extra"}}})"}}
+            << QStringList();
+        QTest::newRow("a window that takes another of its own file")
+            << "brennoma"
+            << "Form55"
+            << QList<QStringList>{{"replace", "windows.json",
+                                   R"("file": "control_test/content/windows.json", "window": "title")",
+                                   R"("file": "windows.json", "window": "ticket")"}}
+            << QStringList{
+                   R"(%1/windows.json: window "title": key "takes": a window is taken from another program's windows, not from windows.json)"};
+        QTest::newRow("a window named as another of its file")
+            << "trivask"
+            << "Form57"
+            << QList<QStringList>{{"replace", "windows.json", R"("name": "Form19")", R"("name": "Form57")"}}
+            << QStringList{
+                   R"(%1/windows.json: window "ticket19": its name Form57 is that of window "backdrop")"};
+        QTest::newRow("a reference window named as a ticket made from another")
+            << "trivask"
+            << "Form57"
+            << QList<QStringList>{{"replace", "windows.json", R"("name": "Form19")", R"("name": "Form5")"}}
+            << QStringList{
+                   R"(%1/windows.json: window "ticket19": its name Form5 is that of %1/tickets-01-15.json: ticket 5 (its window from %1/windows.json: window "ticket5"))"};
+
         QTest::newRow("a drawing carried that no window shows")
             << "zelvorn"
             << "Form1" << QList<QStringList>{{"write", "pictures/unused.raster", "x"}}
@@ -283,8 +392,12 @@ class TestContentCheck : public QObject {
             expected.append(QString(line)
                                 .replace("%1", copy.folder())
                                 .replace("%2", QString::number(copy.editedLine()))
-                                .replace("%3", QString::number(copy.editedColumn())));
-        const QString found = deliverable.check(copy.folder(), firstWindow);
+                                .replace("%3", QString::number(copy.editedColumn()))
+                                .replace("%4", QString::number(copy.editedFirstColumn())));
+        // The program's windows file as another program's names it.
+        const QString windows = deliverable.folder.mid(2) + "/content/windows.json";
+        const QString found =
+            deliverable.check(copy.folder(), firstWindow, form::windowsTakenFrom(windows, copy.takers()));
         QCOMPARE(found.split('\n', Qt::SkipEmptyParts), expected);
     }
 };

@@ -138,8 +138,17 @@ QString ticketFrameCaption(int number)
     return QStringLiteral(" Б и л е т   № %1").arg(number);
 }
 
+QString timesText(qsizetype times)
+{
+    if (times == 1)
+        return QStringLiteral("once");
+    return times == 2 ? QStringLiteral("twice") : QStringLiteral("%1 times").arg(times);
+}
+
 // What every ticket must hold whatever its window: 15 offered answers ending with "Не знаю", five accepted
-// answers each offered.
+// answers each offered. Each answer removes the one entry chosen, so a text must be offered as often as it is
+// accepted: then the five accepted entries of the list reach the ticket's points, and none scores twice. A
+// text that is not accepted is offered once.
 void checkTicket(const Ticket &ticket)
 {
     if (ticket.offeredAnswers.size() != OfferedPerTicket ||
@@ -148,14 +157,25 @@ void checkTicket(const Ticket &ticket)
     if (ticket.acceptedAnswers.size() != AnswersPerTicket)
         throw ContentError(QStringLiteral("key \"accepted\" must hold 5 answers"));
     for (const QString &accepted : ticket.acceptedAnswers) {
-        if (!ticket.offeredAnswers.contains(accepted))
+        const qsizetype offered = ticket.offeredAnswers.count(accepted);
+        if (offered == 0)
             throw ContentError(QStringLiteral("key \"accepted\": %1 is not offered").arg(quoted(accepted)));
+        if (const qsizetype times = ticket.acceptedAnswers.count(accepted); times != offered)
+            throw ContentError(QStringLiteral("key \"accepted\": %1 is accepted %2 but offered %3")
+                                   .arg(quoted(accepted), timesText(times), timesText(offered)));
+    }
+    for (const QString &offered : ticket.offeredAnswers) {
+        if (!ticket.acceptedAnswers.contains(offered) && ticket.offeredAnswers.count(offered) > 1)
+            throw ContentError(QStringLiteral("key \"offered\": %1 is written twice").arg(quoted(offered)));
     }
 }
 
-Ticket ticketOf(const QJsonObject &json)
+Ticket ticketOf(const QJsonObject &json, TicketOrder order)
 {
     requireKnownKeys(json, TicketKeys);
+    if (order == TicketOrder::Menu && provingContent() && json.contains("next"))
+        throw ContentError(
+            QStringLiteral("key \"next\" does not apply: the program's menu hands its tickets over"));
     Ticket ticket;
     ticket.number = intAt(json, "number", TicketNumbers);
     ticket.reference = stringAt(json, "reference");
@@ -170,7 +190,7 @@ Ticket ticketOf(const QJsonObject &json)
     ticket.controlChanges = controlChangesAt(json, "controls");
     for (const QJsonObject &control : objectsAt(json, "added"))
         ticket.added.append(controlFromJson(control));
-    ticket.tabOrder = stringsAt(json, "tabOrder");
+    ticket.tabOrder = distinctStringsAt(json, "tabOrder");
     ticket.resetsTotals = boolAt(json, "resetsTotals", false);
     ticket.centres = boolAt(json, "centres", true);
     ticket.next = optionalIntAt(json, "next", TicketNumbers);
@@ -203,13 +223,13 @@ QString Ticket::where() const
     return takenFrom.isEmpty() ? ticket : QStringLiteral("%1 (taken from %2)").arg(ticket, takenFrom);
 }
 
-QList<Ticket> ticketsFromFiles(const ProgramContent &content, const QStringList &files)
+QList<Ticket> ticketsFromFiles(const ProgramContent &content, const QStringList &files, TicketOrder order)
 {
     QList<Ticket> tickets;
     for (const QString &file : files) {
         for (const QJsonObject &ticket : ticketsOfFile(content, file)) {
             tickets.append(
-                withinContext(ticketInFile(content, file, ticket), [&] { return ticketOf(ticket); }));
+                withinContext(ticketInFile(content, file, ticket), [&] { return ticketOf(ticket, order); }));
             tickets.last().source = content.path(file);
         }
     }
@@ -217,7 +237,7 @@ QList<Ticket> ticketsFromFiles(const ProgramContent &content, const QStringList 
 }
 
 QList<Ticket> takenTickets(const ProgramContent &content, const QStringList &baseFiles,
-                           const QString &changesFile)
+                           const QString &changesFile, TicketOrder order)
 {
     const std::map<int, TicketObject> base = ticketObjects(content, baseFiles);
     const QString changesPath = content.path(changesFile);
@@ -235,10 +255,10 @@ QList<Ticket> takenTickets(const ProgramContent &content, const QStringList &bas
         // wrong, and the error names both.
         if (provingContent())
             withinContext(QStringLiteral("%1: %2 (taken by %3)").arg(basePath, ticket, changesPath),
-                          [&] { ticketOf(taken.json); });
+                          [&] { ticketOf(taken.json, order); });
         tickets.append(
             withinContext(QStringLiteral("%1: %2 (taken from %3)").arg(changesPath, ticket, basePath),
-                          [&] { return ticketOf(takenTicket(taken.json, changes)); }));
+                          [&] { return ticketOf(takenTicket(taken.json, changes), order); }));
         tickets.last().source = changesPath;
         tickets.last().takenFrom = basePath;
     }

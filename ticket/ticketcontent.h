@@ -38,13 +38,18 @@ struct Ticket {
     QString where() const;
 };
 
+// How a program's tickets follow one another: each leads on to its "next" one, or a menu hands them over.
+enum class TicketOrder { Chain, Menu };
+
 inline constexpr int AnswersPerTicket = 5;
 inline constexpr int OfferedPerTicket = 15;
 
 // Every ticket of a program's ticket files ({"tickets": [...]}, none empty), in file order. Reading is
-// strict: an unknown key or a value of the wrong type or out of its range, its control changes' included, is
-// a ContentError naming the file, the ticket and the key.
-QList<Ticket> ticketsFromFiles(const form::ProgramContent &content, const QStringList &files);
+// strict: an unknown key, a key the program's order does not use ("next" where a menu hands the tickets
+// over), or a value of the wrong type or out of its range, its control changes' included, is a ContentError
+// naming the file, the ticket and the key.
+QList<Ticket> ticketsFromFiles(const form::ProgramContent &content, const QStringList &files,
+                               TicketOrder order);
 
 // A program that takes another's tickets: the file changesFile lists, in "tickets", the tickets taken from
 // the base files by number, each with its differences. A difference replaces a key of the base ticket, except
@@ -52,7 +57,7 @@ QList<Ticket> ticketsFromFiles(const form::ProgramContent &content, const QStrin
 // answers by their positions, from 1) and "offeredRenamed" (old text -> new text). A fault of the base ticket
 // itself names the base file.
 QList<Ticket> takenTickets(const form::ProgramContent &content, const QStringList &baseFiles,
-                           const QString &changesFile);
+                           const QString &changesFile, TicketOrder order);
 
 // The ticket's window: the reference with the ticket's texts, changes, added controls and tab order applied.
 // A reference without the controls the texts go into (Label3, Frame2, Frame5), or a change naming a control

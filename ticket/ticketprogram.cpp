@@ -9,9 +9,9 @@ namespace ticket {
 
 using namespace form;
 
-TicketProgram::TicketProgram(const QString &contentFolder, const QString &ticketFiles,
+TicketProgram::TicketProgram(const QString &contentFolder, TicketOrder order, const QString &ticketFiles,
                              const QString &takenFrom)
-    : m_content(contentFolder), m_ticketFiles(ticketFiles), m_takenFrom(takenFrom)
+    : m_content(contentFolder), m_order(order), m_ticketFiles(ticketFiles), m_takenFrom(takenFrom)
 {
 }
 
@@ -29,8 +29,8 @@ const QList<Ticket> &TicketProgram::loadTickets()
 QList<Ticket> TicketProgram::readTickets() const
 {
     if (m_takenFrom.isEmpty())
-        return ticketsFromFiles(m_content, m_content.files(m_ticketFiles));
-    return takenTickets(m_content, m_content.files(m_takenFrom), m_ticketFiles);
+        return ticketsFromFiles(m_content, m_content.files(m_ticketFiles), m_order);
+    return takenTickets(m_content, m_content.files(m_takenFrom), m_ticketFiles, m_order);
 }
 
 Opening TicketProgram::ticketOpening(int number) const

@@ -30,9 +30,11 @@ class TicketProgram {
     using ReadTickets = std::function<QList<Ticket>()>;
     using RulesFor = std::function<TicketRules(const Ticket &)>;
 
-    // The program's tickets are written in the files of its content folder that match ticketFiles; a program
-    // that takes them from another's files names those in takenFrom, and ticketFiles then lists which.
-    TicketProgram(const QString &contentFolder, const QString &ticketFiles, const QString &takenFrom = {});
+    // The program's tickets, in the order given, are written in the files of its content folder that match
+    // ticketFiles; a program that takes them from another's files names those in takenFrom, and ticketFiles
+    // then lists which.
+    TicketProgram(const QString &contentFolder, TicketOrder order, const QString &ticketFiles,
+                  const QString &takenFrom = {});
     ~TicketProgram() = default;
 
     // The program's tickets as its files give them.
@@ -54,6 +56,7 @@ class TicketProgram {
     void addTickets(const ReadTickets &read, const QString &defaultReference, const RulesFor &rules,
                     const QString &owner);
 
+    TicketOrder m_order;
     QString m_ticketFiles;
     QString m_takenFrom;
     QList<Ticket> m_tickets;
