@@ -198,6 +198,10 @@ void requireStrictJson(const QByteArray &text)
     if (!nlohmann::json::sax_parse(CountedByte(begin, &read), CountedByte(begin + text.size(), &read),
                                    &check))
         throw ContentError(check.fault());
+    // The parser ends the text at a NUL byte, where Qt's reader reads on; it has taken what lies before, so
+    // that a NUL can only follow the object.
+    if (const qsizetype at = text.indexOf('\0'); at >= 0)
+        throw ContentError(placeOf(text, at) + QStringLiteral(": a NUL byte after the object"));
     // Qt's reader drops one at the start of a text, so that a key could stand twice in its object unseen; and
     // no editor shows it. The parser has taken the text, so that every one lies within a text.
     const qsizetype first = text.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0;

@@ -89,6 +89,8 @@ class TestJsonText : public QObject {
         QTest::newRow("a second object after the first")
             << QByteArray("{\"a\": 1}\n{\"b\": 2}")
             << "line 2, column 1: syntax error while parsing value - unexpected '{'; expected end of input";
+        QTest::newRow("a NUL byte after the object, where the parser would stop reading")
+            << QByteArray("{\"a\": 1}\n\0{", 11) << "line 2, column 1: a NUL byte after the object";
         QTest::newRow("a word after the object")
             << QByteArray(R"({"a": 1} x)")
             << "line 1, column 10: " + value + "invalid literal; expected end of input";
