@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -134,12 +135,19 @@ class StrictCheck : public nlohmann::json_sax<nlohmann::json> {
     bool start_object(std::size_t) override { return open(); }
     bool key(string_t &key) override
     {
+        // The key's closing quote is the last byte read.
+        const qsizetype at = openingQuote(m_text, m_read - 1);
         std::vector<std::string> &keys = m_open.back();
-        if (std::find(keys.begin(), keys.end(), key) != keys.end()) {
-            // The key's closing quote is the last byte read.
-            return refuse(openingQuote(m_text, m_read - 1),
+        if (std::find(keys.begin(), keys.end(), key) != keys.end())
+            return refuse(at,
                           QStringLiteral("key %1 is written twice").arg(quoted(QString::fromStdString(key))));
-        }
+        // Qt's reader orders the keys of an object in one way and may look them up in another, which differs
+        // only where a key holds a character beyond U+FFFF (its first UTF-8 byte 0xF0 or above): such a key
+        // it may not find.
+        if (std::any_of(key.begin(), key.end(), [](char c) { return std::uint8_t(c) >= 0xF0; }))
+            return refuse(
+                at, QStringLiteral("key %1 holds a character beyond U+FFFF, which Qt's reader may not find")
+                        .arg(quoted(QString::fromStdString(key))));
         keys.push_back(key);
         return true;
     }

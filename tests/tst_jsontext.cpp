@@ -127,6 +127,11 @@ class TestJsonText : public QObject {
             << QByteArray("{\"ключ\": 1, \"ключ\": 2}")
             << R"(line 1, column 13: key "ключ" is written twice)";
 
+        QTest::newRow("a key beyond U+FFFF beside a key that Qt's reader would then order apart")
+            << QByteArray("{\"n\xEF\xB7\x90\\\\\": 2,\n \"n\xF0\x9F\x98\x80\": 3}")
+            << QString::fromUtf8(
+                   "line 2, column 2: key \"n\xF0\x9F\x98\x80\" holds a character beyond U+FFFF, "
+                   "which Qt's reader may not find");
         QTest::newRow("a comment at the top of a file of several lines")
             << QByteArray("// the menu and the backdrop\n{\n\"a\": 1\n}\n")
             << "line 1, column 1: " + value + "invalid literal";
