@@ -101,9 +101,7 @@ bool same(const nlohmann::json &ours, const QJsonValue &qt)
     case Type::boolean:
         return qt.isBool() && qt.toBool() == ours.get<bool>();
     case Type::number_integer:
-        return qt.isDouble() && double(ours.get<std::int64_t>()) == qt.toDouble();
     case Type::number_unsigned:
-        return qt.isDouble() && double(ours.get<std::uint64_t>()) == qt.toDouble();
     case Type::number_float:
         return qt.isDouble() && ours.get<double>() == qt.toDouble();
     case Type::string:
